@@ -1,0 +1,90 @@
+// The window-system calls the program makes outside its own forms: pixel
+// format and rendering context, window queries and procedures, the cursor and
+// the screen-saver password service. Handles are plain integers here.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace kestrova {
+
+using Hwnd = std::int32_t;       // window handles are 32-bit significant on every Windows
+using Dc = std::uintptr_t;       // device context
+using GlContext = std::uintptr_t;
+using GdiObject = std::uintptr_t;
+
+// A call the platform could not carry out where the program has a handler for
+// it (a routine that cannot be reached, a device context that cannot be read).
+struct PlatformFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Byte for byte the 40-byte descriptor that ChoosePixelFormat takes.
+struct PixelFormatDescriptor {
+  std::uint16_t nSize = 0;
+  std::uint16_t nVersion = 0;
+  std::uint32_t dwFlags = 0;
+  std::uint8_t iPixelType = 0;
+  std::uint8_t cColorBits = 0;
+  std::uint8_t cRedBits = 0, cRedShift = 0, cGreenBits = 0, cGreenShift = 0, cBlueBits = 0,
+               cBlueShift = 0, cAlphaBits = 0, cAlphaShift = 0;
+  std::uint8_t cAccumBits = 0, cAccumRedBits = 0, cAccumGreenBits = 0, cAccumBlueBits = 0,
+               cAccumAlphaBits = 0;
+  std::uint8_t cDepthBits = 0, cStencilBits = 0, cAuxBuffers = 0, iLayerType = 0, bReserved = 0;
+  std::uint32_t dwLayerMask = 0, dwVisibleMask = 0, dwDamageMask = 0;
+};
+static_assert(sizeof(PixelFormatDescriptor) == 40);
+
+constexpr std::uint32_t kPfdDoubleBuffer = 0x1;
+constexpr std::uint32_t kPfdDrawToWindow = 0x4;
+constexpr std::uint32_t kPfdSupportOpenGl = 0x20;
+constexpr std::uint32_t kPfdNeedPalette = 0x80;
+
+struct PaletteEntry {
+  std::uint8_t peRed, peGreen, peBlue, peFlags;
+};
+
+// A logical palette with room for exactly 256 entries.
+struct LogPalette {
+  std::uint16_t palVersion = 0;
+  std::uint16_t palNumEntries = 0;
+  PaletteEntry palPalEntry[256] = {};
+};
+
+struct Point {
+  std::int32_t x = 0, y = 0;
+};
+
+// A replaced window procedure: same arguments and result as a Win32 one.
+using WindowProc = std::intptr_t (*)(Hwnd hwnd, std::uint32_t msg, std::uintptr_t wparam,
+                                     std::intptr_t lparam);
+
+class SystemPort {
+ public:
+  virtual ~SystemPort() = default;
+
+  virtual int ChoosePixelFormat(Dc dc, const PixelFormatDescriptor& pfd) = 0;
+  virtual bool SetPixelFormat(Dc dc, int format, const PixelFormatDescriptor& pfd) = 0;
+  virtual int GetPixelFormat(Dc dc) = 0;
+  virtual int DescribePixelFormat(Dc dc, int format, unsigned size, PixelFormatDescriptor* pfd) = 0;
+  virtual GdiObject CreatePalette(const LogPalette& palette) = 0;
+  virtual GdiObject SelectPalette(Dc dc, GdiObject palette, bool background) = 0;
+  virtual unsigned RealizePalette(Dc dc) = 0;
+  virtual GlContext CreateContext(Dc dc) = 0;
+  virtual bool MakeCurrent(Dc dc, GlContext context) = 0;
+  virtual bool SwapBuffers(Dc dc) = 0;
+
+  // FindWindowA with no class: the title goes to the system in its ANSI code page.
+  virtual Hwnd FindWindowByTitle(const std::string& title) = 0;
+  virtual bool SetWindowPos(Hwnd hwnd, Hwnd insert_after, int x, int y, int cx, int cy,
+                            unsigned flags) = 0;
+  virtual Hwnd GetActiveWindow() = 0;
+  virtual int ShowCursor(bool show) = 0;
+
+  // The screen-saver password change of the Windows 9x family; false when the
+  // system has no such service (Windows NT, Wine).
+  virtual bool PwdChangePassword(const std::string& provider, Hwnd owner) = 0;
+};
+
+}  // namespace kestrova

@@ -1,0 +1,99 @@
+#include "platform/win32/win32_system.h"
+
+#include <windows.h>
+
+#include <cstring>
+
+#include "platform/win32/text.h"
+
+namespace kestrova {
+
+namespace {
+static_assert(sizeof(PIXELFORMATDESCRIPTOR) == sizeof(PixelFormatDescriptor));
+static_assert(sizeof(PALETTEENTRY) == sizeof(PaletteEntry));
+
+HDC to_dc(Dc dc) { return reinterpret_cast<HDC>(dc); }
+// Why: a 32-bit window handle widens with its sign, as Windows itself does.
+HWND to_hwnd(Hwnd hwnd) { return reinterpret_cast<HWND>(static_cast<LONG_PTR>(hwnd)); }
+Hwnd from_hwnd(HWND hwnd) { return static_cast<Hwnd>(reinterpret_cast<LONG_PTR>(hwnd)); }
+
+PIXELFORMATDESCRIPTOR to_win32(const PixelFormatDescriptor& pfd) {
+  PIXELFORMATDESCRIPTOR out;
+  std::memcpy(&out, static_cast<const void*>(&pfd), sizeof out);
+  return out;
+}
+}  // namespace
+
+int Win32System::ChoosePixelFormat(Dc dc, const PixelFormatDescriptor& pfd) {
+  const PIXELFORMATDESCRIPTOR request = to_win32(pfd);
+  return ::ChoosePixelFormat(to_dc(dc), &request);
+}
+
+bool Win32System::SetPixelFormat(Dc dc, int format, const PixelFormatDescriptor& pfd) {
+  const PIXELFORMATDESCRIPTOR request = to_win32(pfd);
+  return ::SetPixelFormat(to_dc(dc), format, &request) != FALSE;
+}
+
+int Win32System::GetPixelFormat(Dc dc) { return ::GetPixelFormat(to_dc(dc)); }
+
+int Win32System::DescribePixelFormat(Dc dc, int format, unsigned size, PixelFormatDescriptor* pfd) {
+  PIXELFORMATDESCRIPTOR out{};
+  const int result = ::DescribePixelFormat(to_dc(dc), format, size < sizeof out ? size : sizeof out, &out);
+  std::memcpy(static_cast<void*>(pfd), &out, sizeof out);
+  return result;
+}
+
+GdiObject Win32System::CreatePalette(const LogPalette& palette) {
+  // LOGPALETTE declares one entry and is allocated with room for the rest.
+  alignas(LOGPALETTE) unsigned char storage[sizeof(LOGPALETTE) + 255 * sizeof(PALETTEENTRY)];
+  auto* log = reinterpret_cast<LOGPALETTE*>(storage);
+  log->palVersion = palette.palVersion;
+  log->palNumEntries = palette.palNumEntries;
+  std::memcpy(log->palPalEntry, palette.palPalEntry, sizeof palette.palPalEntry);
+  return reinterpret_cast<GdiObject>(::CreatePalette(log));
+}
+
+GdiObject Win32System::SelectPalette(Dc dc, GdiObject palette, bool background) {
+  return reinterpret_cast<GdiObject>(
+      ::SelectPalette(to_dc(dc), reinterpret_cast<HPALETTE>(palette), background ? TRUE : FALSE));
+}
+
+unsigned Win32System::RealizePalette(Dc dc) { return ::RealizePalette(to_dc(dc)); }
+
+GlContext Win32System::CreateContext(Dc dc) { return reinterpret_cast<GlContext>(wglCreateContext(to_dc(dc))); }
+
+bool Win32System::MakeCurrent(Dc dc, GlContext context) {
+  return wglMakeCurrent(to_dc(dc), reinterpret_cast<HGLRC>(context)) != FALSE;
+}
+
+bool Win32System::SwapBuffers(Dc dc) { return ::SwapBuffers(to_dc(dc)) != FALSE; }
+
+Hwnd Win32System::FindWindowByTitle(const std::string& title) {
+  return from_hwnd(::FindWindowA(nullptr, to_ansi(title).c_str()));
+}
+
+bool Win32System::SetWindowPos(Hwnd hwnd, Hwnd insert_after, int x, int y, int cx, int cy, unsigned flags) {
+  return ::SetWindowPos(to_hwnd(hwnd), to_hwnd(insert_after), x, y, cx, cy, flags) != FALSE;
+}
+
+Hwnd Win32System::GetActiveWindow() { return from_hwnd(::GetActiveWindow()); }
+
+int Win32System::ShowCursor(bool show) { return ::ShowCursor(show ? TRUE : FALSE); }
+
+bool Win32System::PwdChangePassword(const std::string& provider, Hwnd owner) {
+  using Change = DWORD(WINAPI*)(LPCSTR, HWND, UINT, UINT);
+  HMODULE mpr = LoadLibraryW(L"mpr.dll");
+  if (mpr == nullptr) return false;
+  // Why: only the Windows 9x family's mpr has this routine; elsewhere there is
+  // no screen-saver password to change.
+  auto change = reinterpret_cast<Change>(reinterpret_cast<void*>(GetProcAddress(mpr, "PwdChangePasswordA")));
+  if (change == nullptr) {
+    FreeLibrary(mpr);
+    return false;
+  }
+  change(to_ansi(provider).c_str(), to_hwnd(owner), 0, 0);
+  FreeLibrary(mpr);
+  return true;
+}
+
+}  // namespace kestrova

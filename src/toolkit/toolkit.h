@@ -1,0 +1,236 @@
+// A small forms toolkit: forms, picture boxes, labels and timers with the
+// events and the life cycle the program relies on. It knows nothing of
+// Windows; a Backend makes the windows.
+//
+// Life cycle of a form: Show() loads it first (its windows are created,
+// hidden, and its Load event runs), then displays it; Resize and Activate
+// follow. Activate and Deactivate follow the program's active form: a form is
+// deactivated only when another form of the program becomes active.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "toolkit/backend.h"
+
+namespace kestrova::toolkit {
+
+class Form;
+class Timer;
+
+// The running program: its title, path, command line and screen, message
+// boxes, and the end.
+class App {
+ public:
+  App(Backend& backend, std::string title);
+
+  Backend& backend() { return backend_; }
+  const std::string& Title() const { return title_; }
+  std::string Path() { return backend_.AppPath(); }
+  std::string EXEName() { return backend_.ExeName(); }
+  std::string Command() { return backend_.CommandLine(); }
+  ScreenMetrics Screen() { return backend_.Screen(); }
+  // A box without a title of its own is titled with the application title.
+  int MsgBox(const std::string& text, unsigned style = 0, const std::string& title = "");
+  [[noreturn]] void End();
+  void SetTaskVisible(bool visible) { backend_.SetTaskVisible(visible); }
+
+  bool AnyFormLoaded() const { return !loaded_.empty(); }
+  Form* ActiveForm() const { return active_; }
+
+ private:
+  friend class Form;
+  void FormLoaded(Form* form);
+  void FormUnloaded(Form* form);
+  void Activated(Form* form);
+  void Deactivated(Form* form);
+
+  Backend& backend_;
+  std::string title_;
+  std::vector<Form*> loaded_;
+  Form* active_ = nullptr;
+};
+
+// Anything with a window on a form: picture boxes, labels and the form itself.
+// Left, Top, Width and Height are in the scale of the container (pixels or
+// twips); a fractional pixel is rounded half to even.
+class Control : public EventSink {
+ public:
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  Hwnd hWnd() const { return hwnd_; }
+  float Left() const { return left_; }
+  float Top() const { return top_; }
+  float Width() const { return width_; }
+  float Height() const { return height_; }
+  bool Visible() const { return visible_; }
+  void SetLeft(float value);
+  void SetTop(float value);
+  void SetWidth(float value);
+  void SetHeight(float value);
+  void SetVisible(bool visible);
+
+  // Pixel geometry as last handed to the window.
+  int PixelLeft() const;
+  int PixelTop() const;
+  int PixelWidth() const;
+  int PixelHeight() const;
+
+ protected:
+  Control(Form* form, Control* container, WindowKind kind);
+  ~Control() override = default;
+
+  friend class Form;
+  virtual void CreateWindowNow();
+  virtual WindowRequest Request() const;
+  void ApplyGeometry();
+  double PixelsPerUnitX() const;
+  double PixelsPerUnitY() const;
+  // Scale of this control's own client area for the controls inside it.
+  bool scale_pixels_ = true;
+
+  Form* form_;
+  Control* container_;
+  WindowKind kind_;
+  Hwnd hwnd_ = 0;
+  float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = true;
+
+ public:
+  // Design-time properties, set before the form is loaded.
+  std::uint32_t BackColor = kSystemWindowColour;
+  bool ClipSiblingsAndChildren = false;
+};
+
+class PictureBox : public Control {
+ public:
+  PictureBox(Form& form, Control* container = nullptr);
+
+  // Inner size in pixels (picture boxes on these forms are scaled in pixels).
+  float ScaleWidth() const;
+  float ScaleHeight() const;
+  Dc hDC();  // read anew on every use
+  void SetFocus();
+
+  Picture picture;
+  bool HideCursor = false;  // a custom pointer with no pointer picture
+
+  std::function<void(std::int16_t& key_code)> KeyDown;
+  std::function<void()> MouseMove;
+  std::function<void()> Paint;
+
+  void OnKeyDown(int key_code) override;
+  void OnMouseMove(int x, int y) override;
+  void OnPaint() override;
+
+ protected:
+  WindowRequest Request() const override;
+};
+
+class Label : public Control {
+ public:
+  Label(Form& form, Control* container = nullptr);
+
+  std::string Caption;
+  Font font;
+  std::uint32_t ForeColor = kBlack;
+  bool AutoSize = false;
+
+ protected:
+  WindowRequest Request() const override;
+  void CreateWindowNow() override;
+};
+
+class Timer {
+ public:
+  Timer(Form& form, Control* owner = nullptr);
+  void SetInterval(unsigned milliseconds);
+  void SetEnabled(bool enabled);
+  bool Enabled() const { return enabled_; }
+  unsigned Interval() const { return interval_; }
+  unsigned Id() const { return id_; }
+
+  std::function<void()> Tick;  // the Timer event
+
+ private:
+  friend class Form;
+  void Start();
+  void Stop();
+  Hwnd OwnerWindow() const;
+
+  Form& form_;
+  Control* owner_;
+  unsigned id_;
+  unsigned interval_ = 0;
+  bool enabled_ = true;
+  bool running_ = false;
+};
+
+class Form : public Control {
+ public:
+  Form(App& app, std::string caption);
+
+  App& app() { return app_; }
+  bool Loaded() const { return loaded_; }
+
+  // Load without showing: create the windows hidden and run Load.
+  void LoadForm();
+  // Load when needed, then display in WindowState; Resize and Activate follow.
+  void Show();
+  void Unload();
+
+  // The form's own geometry is in twips.
+  void Move(float left, float top, float width, float height);
+  // The client area in the form's scale (pixels, or twips for twip-scaled forms).
+  float ScaleWidth() const;
+  float ScaleHeight() const;
+
+  // Design-time properties.
+  std::string Caption;
+  Border BorderStyle = Border::kFixedSingle;
+  bool Maximized = false;
+  bool ShowInTaskbar = true;
+  bool CentreOnScreen = false;
+  const char* Icon = nullptr;
+  // Twip-scaled forms are sized by their client area at design time.
+  void SetClientSizeTwips(float width, float height);
+
+  void OnResize() override;
+  void OnActivate() override;
+  void OnDeactivate(bool another_of_ours) override;
+  void OnClose() override;
+  void OnTimer(unsigned id) override;
+
+ protected:
+  virtual void Form_Load() {}
+  virtual void Form_Resize() {}
+  virtual void Form_Activate() {}
+  virtual void Form_Deactivate() {}
+  virtual void Form_Unload(int& cancel) { (void)cancel; }
+  virtual void Form_Terminate() {}
+
+  void UseTwipScale() { scale_pixels_ = false; }
+  WindowRequest Request() const override;
+  void CreateWindowNow() override;
+
+ private:
+  friend class Control;
+  friend class Timer;
+  friend class App;
+  double TwipsX() const;
+  double TwipsY() const;
+  Size LastClientSize() const { return client_; }
+
+  App& app_;
+  std::vector<Control*> controls_;
+  std::vector<Timer*> timers_;
+  bool loaded_ = false;
+  bool resized_ = false;
+  Size client_;
+  float client_twips_w_ = 0, client_twips_h_ = 0;
+};
+
+}  // namespace kestrova::toolkit

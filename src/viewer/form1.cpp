@@ -1,0 +1,105 @@
+#include "viewer/form1.h"
+
+#include "viewer/modules.h"
+
+namespace kestrova {
+
+namespace {
+constexpr int kSwpNoSize = 0x0001, kSwpNoMove = 0x0002, kSwpNoActivate = 0x0010, kSwpShowWindow = 0x0040;
+constexpr Hwnd kHwndTopmost = -1;
+
+void hidden_picture(toolkit::PictureBox& box, const toolkit::Picture& picture) {
+  box.picture = picture;
+  box.SetVisible(false);
+  box.ClipSiblingsAndChildren = true;
+}
+}  // namespace
+
+Form1::Form1(const ViewerPorts& ports)
+    : toolkit::Form(ports.app, kWindowTitle),
+      Picture1(*this),
+      Picture2(*this),
+      Foto_Orta_Mesaj(*this, &Picture1),
+      Foto_Dusuk_Mesaj(*this, &Picture1),
+      Foto_Kucuk(*this, &Picture1),
+      Foto_Buyuk(*this, &Picture1),
+      Timer1(*this),
+      Timer2(*this, &Picture1),
+      ports_(ports) {
+  BorderStyle = toolkit::Border::kNone;
+  Maximized = true;
+  ShowInTaskbar = false;
+  CentreOnScreen = true;
+  Icon = pictures::kIcon;
+
+  // The drawing surface; GL needs it and the windows over it clipped.
+  Picture1.ClipSiblingsAndChildren = true;
+  Picture1.HideCursor = true;
+  hidden_picture(Picture2, pictures::kHelp);
+  hidden_picture(Foto_Orta_Mesaj, pictures::kBannerMedium);
+  hidden_picture(Foto_Dusuk_Mesaj, pictures::kBannerLow);
+  hidden_picture(Foto_Kucuk, pictures::kPanorama1024);
+  hidden_picture(Foto_Buyuk, pictures::kPanorama2048);
+
+  for (toolkit::PictureBox* box :
+       {&Picture1, &Picture2, &Foto_Orta_Mesaj, &Foto_Dusuk_Mesaj, &Foto_Kucuk, &Foto_Buyuk}) {
+    box->KeyDown = [this](std::int16_t& key_code) { key_isle(key_code); };
+    box->MouseMove = [this] { Picture_MouseMove(); };
+  }
+  Picture1.Paint = [this] { Picture1_Paint(); };
+
+  Timer1.SetInterval(1);
+  Timer1.Tick = [this] { Timer1_Timer(); };
+  Timer2.SetInterval(5000);
+  Timer2.Tick = [this] { Timer2_Timer(); };
+}
+
+void Form1::Form_Load() {
+  SetHeight(0);
+  SetWidth(0);
+  EyeX = 0;
+  EyeY = 0;
+  EyeZ = 18;
+  FieldOfView = 100;
+  opengl_ayarlar1();
+  HookWheel(Picture1.hWnd());
+  app().SetTaskVisible(false);
+  ports_.system.ShowCursor(false);
+  const toolkit::ScreenMetrics screen = app().Screen();
+  Move(0, 0, static_cast<float>(screen.width * screen.twips_per_pixel_x),
+       static_cast<float>(screen.height * screen.twips_per_pixel_y));
+}
+
+void Form1::Form_Resize() {
+  Picture1.SetWidth(ScaleWidth());
+  Picture1.SetHeight(ScaleHeight());
+  otoc();
+  Pohled();
+  Picture1_Paint();
+  // The halves are taken in double precision; an odd size gives half a pixel.
+  const double w = ScaleWidth(), h = ScaleHeight();
+  for (toolkit::PictureBox* banner : {&Foto_Dusuk_Mesaj, &Foto_Orta_Mesaj}) {
+    banner->SetLeft(static_cast<float>(w / 2 - 305));
+    banner->SetTop(static_cast<float>(h / 2 - 40));
+    banner->SetWidth(610);
+    banner->SetHeight(80);
+  }
+}
+
+void Form1::Form_Activate() {
+  ports_.system.SetWindowPos(hWnd(), kHwndTopmost, 0, 0, 0, 0,
+                             kSwpNoSize | kSwpNoMove | kSwpNoActivate | kSwpShowWindow);
+  Picture1.SetFocus();
+}
+
+void Form1::Form_Deactivate() { EndRun(); }
+void Form1::Form_Unload(int&) { EndRun(); }
+void Form1::Form_Terminate() { EndRun(); }
+
+void Form1::EndRun() {
+  UnhookWheel(Picture1.hWnd());
+  ports_.system.ShowCursor(true);
+  app().End();
+}
+
+}  // namespace kestrova

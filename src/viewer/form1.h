@@ -1,0 +1,96 @@
+// The full-screen viewer window: its controls, pictures and view state, and
+// the life cycle of a run.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/gl_port.h"
+#include "platform/system_port.h"
+#include "toolkit/toolkit.h"
+
+namespace kestrova {
+
+// Caption of every form of the program and the single-instance key.
+inline constexpr const char* kWindowTitle = "Kestrova Ekran Koruyucusu";
+
+// The pictures built into the program (resource names and sizes).
+namespace pictures {
+inline constexpr toolkit::Picture kPanorama2048{"PANORAMA_2048", 2048, 2048};
+inline constexpr toolkit::Picture kPanorama1024{"PANORAMA_1024", 1024, 1024};
+inline constexpr toolkit::Picture kBannerMedium{"BANNER_MEDIUM", 610, 80};
+inline constexpr toolkit::Picture kBannerLow{"BANNER_LOW", 610, 80};
+inline constexpr toolkit::Picture kHelp{"HELP_CHART", 650, 286};
+inline constexpr const char* kIcon = "KESTROVA_ICON";
+}  // namespace pictures
+
+// What the viewer reaches outside itself.
+struct ViewerPorts {
+  toolkit::App& app;
+  GlPort& gl;
+  SystemPort& system;
+};
+
+class Form1 : public toolkit::Form {
+ public:
+  explicit Form1(const ViewerPorts& ports);
+
+  // View state.
+  std::int32_t FieldOfView = 0;
+  float ViewScale = 0;
+  float RotX = 0, RotY = 0, RotZ = 0;
+  float EyeX = 0, EyeY = 0, EyeZ = 0;
+  float CenterX = 0, CenterY = 0, CenterZ = 0;
+  std::int16_t TourTick = 0;  // starts empty, which counts as 0
+  float LastMouseX = 0, LastMouseY = 0;
+  std::vector<std::int32_t> TextureIds;
+
+  // Controls, in the order their windows are made.
+  toolkit::PictureBox Picture1;
+  toolkit::PictureBox Picture2;
+  toolkit::PictureBox Foto_Orta_Mesaj;
+  toolkit::PictureBox Foto_Dusuk_Mesaj;
+  toolkit::PictureBox Foto_Kucuk;
+  toolkit::PictureBox Foto_Buyuk;
+  toolkit::Timer Timer1;
+  toolkit::Timer Timer2;
+
+  // OpenGL set-up.
+  void opengl_ayarlar1();
+  // Camera and redraw.
+  void otoc();
+  void Pohled();
+  void kamera();
+  void Picture1_Paint();
+  void QuickRedraw();
+  void Objekt();
+  // Texture.
+  void LoadGLTextures();
+  // Input.
+  void key_isle(std::int16_t& KeyCode);
+  // The common end of a run: the wheel hook and the cursor are put back.
+  [[noreturn]] void EndRun();
+
+  // Events of the controls.
+  void Picture_MouseMove();
+  void Timer1_Timer();
+  void Timer2_Timer();
+
+  const ViewerPorts& ports() const { return ports_; }
+
+ protected:
+  void Form_Load() override;
+  void Form_Resize() override;
+  void Form_Activate() override;
+  void Form_Deactivate() override;
+  void Form_Unload(int& cancel) override;
+  void Form_Terminate() override;
+
+ private:
+  void HookWheel(Hwnd hwnd);
+  void UnhookWheel(Hwnd hwnd);
+
+  ViewerPorts ports_;
+};
+
+}  // namespace kestrova

@@ -1,0 +1,326 @@
+// Recording fakes of the ports: every call goes into one shared log, in
+// order, with its arguments, and failures can be injected.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/gl_port.h"
+#include "platform/system_port.h"
+#include "toolkit/backend.h"
+
+namespace kestrova::testing {
+
+// Thrown by the fake end of the program, so a test sees where the run ended.
+struct ProgramEnded {};
+
+struct Call {
+  std::string name;
+  std::vector<double> args;
+  std::string text;  // string arguments, where a call has one
+};
+
+class CallLog {
+ public:
+  void Add(std::string name, std::vector<double> args = {}, std::string text = {}) {
+    calls.push_back({std::move(name), std::move(args), std::move(text)});
+  }
+  // Names of the calls in order, optionally only those starting with a prefix.
+  std::vector<std::string> Names(const std::string& prefix = "") const {
+    std::vector<std::string> out;
+    for (const Call& c : calls)
+      if (c.name.rfind(prefix, 0) == 0) out.push_back(c.name);
+    return out;
+  }
+  std::vector<Call> Named(const std::string& name) const {
+    std::vector<Call> out;
+    for (const Call& c : calls)
+      if (c.name == name) out.push_back(c);
+    return out;
+  }
+  std::size_t Count(const std::string& name) const { return Named(name).size(); }
+  // Index of the first call with that name, or -1.
+  int IndexOf(const std::string& name) const {
+    for (std::size_t i = 0; i < calls.size(); ++i)
+      if (calls[i].name == name) return static_cast<int>(i);
+    return -1;
+  }
+  void Clear() { calls.clear(); }
+
+  std::vector<Call> calls;
+};
+
+class FakeGl : public GlPort {
+ public:
+  explicit FakeGl(CallLog& log) : log_(log) {}
+
+  std::int32_t max_texture_size = 2048;
+  std::uint32_t next_texture = 1;
+
+  void ClearColor(float r, float g, float b, float a) override { log_.Add("glClearColor", {r, g, b, a}); }
+  void ClearDepth(double depth) override { log_.Add("glClearDepth", {depth}); }
+  void ShadeModel(unsigned mode) override { log_.Add("glShadeModel", {double(mode)}); }
+  void Enable(unsigned cap) override { log_.Add("glEnable", {double(cap)}); }
+  void Disable(unsigned cap) override { log_.Add("glDisable", {double(cap)}); }
+  void Hint(unsigned target, unsigned mode) override { log_.Add("glHint", {double(target), double(mode)}); }
+  void BlendFunc(unsigned s, unsigned d) override { log_.Add("glBlendFunc", {double(s), double(d)}); }
+  void LineWidth(float width) override { log_.Add("glLineWidth", {width}); }
+  void PolygonMode(unsigned face, unsigned mode) override { log_.Add("glPolygonMode", {double(face), double(mode)}); }
+  void Lightfv(unsigned light, unsigned pname, const float* p) override {
+    log_.Add("glLightfv", {double(light), double(pname), p[0], p[1], p[2], p[3]});
+  }
+  void Materialfv(unsigned face, unsigned pname, const float* p) override {
+    log_.Add("glMaterialfv", {double(face), double(pname), p[0], p[1], p[2], p[3]});
+  }
+  void ColorMaterial(unsigned face, unsigned mode) override {
+    log_.Add("glColorMaterial", {double(face), double(mode)});
+  }
+  void MatrixMode(unsigned mode) override { log_.Add("glMatrixMode", {double(mode)}); }
+  void LoadIdentity() override { log_.Add("glLoadIdentity"); }
+  void Rotatef(float angle, float x, float y, float z) override { log_.Add("glRotatef", {angle, x, y, z}); }
+  void Scalef(float x, float y, float z) override { log_.Add("glScalef", {x, y, z}); }
+  void Viewport(int x, int y, int w, int h) override { log_.Add("glViewport", {double(x), double(y), double(w), double(h)}); }
+  void Perspective(double fovy, double aspect, double n, double f) override {
+    log_.Add("gluPerspective", {fovy, aspect, n, f});
+  }
+  void LookAt(double ex, double ey, double ez, double cx, double cy, double cz, double ux, double uy,
+              double uz) override {
+    log_.Add("gluLookAt", {ex, ey, ez, cx, cy, cz, ux, uy, uz});
+  }
+  void NewList(unsigned list, unsigned mode) override { log_.Add("glNewList", {double(list), double(mode)}); }
+  void EndList() override { log_.Add("glEndList"); }
+  void CallList(unsigned list) override { log_.Add("glCallList", {double(list)}); }
+  void Clear(unsigned mask) override { log_.Add("glClear", {double(mask)}); }
+  void Begin(unsigned mode) override { log_.Add("glBegin", {double(mode)}); }
+  void End() override { log_.Add("glEnd"); }
+  void Color3f(float r, float g, float b) override { log_.Add("glColor3f", {r, g, b}); }
+  void TexCoord2f(float s, float t) override { log_.Add("glTexCoord2f", {s, t}); }
+  void Vertex3f(float x, float y, float z) override { log_.Add("glVertex3f", {x, y, z}); }
+  void GetIntegerv(unsigned pname, std::int32_t* params) override {
+    log_.Add("glGetIntegerv", {double(pname)});
+    if (pname == gl::kMaxTextureSize) *params = max_texture_size;
+  }
+  void GenTextures(int count, std::uint32_t* names) override {
+    log_.Add("glGenTextures", {double(count)});
+    for (int i = 0; i < count; ++i) names[i] = next_texture++;
+  }
+  void BindTexture(unsigned target, std::uint32_t name) override {
+    log_.Add("glBindTexture", {double(target), double(name)});
+  }
+  void TexParameteri(unsigned target, unsigned pname, int param) override {
+    log_.Add("glTexParameteri", {double(target), double(pname), double(param)});
+  }
+  void TexImage2D(unsigned target, int level, int internal, int w, int h, int border, unsigned format,
+                  unsigned type, const void* pixels) override {
+    log_.Add("glTexImage2D", {double(target), double(level), double(internal), double(w), double(h),
+                              double(border), double(format), double(type)});
+    last_pixels = pixels;
+  }
+  const void* last_pixels = nullptr;
+
+ private:
+  CallLog& log_;
+};
+
+class FakeSystem : public SystemPort {
+ public:
+  explicit FakeSystem(CallLog& log) : log_(log) {}
+
+  int chosen_format = 7;
+  bool pixel_routines_missing = false;
+  PixelFormatDescriptor described;   // what DescribePixelFormat reports
+  PixelFormatDescriptor last_request;
+  LogPalette last_palette;
+  GdiObject palette_handle = 0x500;
+  std::map<std::string, Hwnd> top_level_windows;  // title -> handle
+  Hwnd active_window = 0;
+  bool password_service = false;
+
+  int ChoosePixelFormat(Dc dc, const PixelFormatDescriptor& pfd) override {
+    if (pixel_routines_missing) throw PlatformFailure("ChoosePixelFormat cannot be reached");
+    last_request = pfd;
+    log_.Add("ChoosePixelFormat", {double(dc)});
+    return chosen_format;
+  }
+  bool SetPixelFormat(Dc dc, int format, const PixelFormatDescriptor&) override {
+    log_.Add("SetPixelFormat", {double(dc), double(format)});
+    return true;
+  }
+  int GetPixelFormat(Dc dc) override {
+    log_.Add("GetPixelFormat", {double(dc)});
+    return chosen_format;
+  }
+  int DescribePixelFormat(Dc dc, int format, unsigned size, PixelFormatDescriptor* pfd) override {
+    log_.Add("DescribePixelFormat", {double(dc), double(format), double(size)});
+    *pfd = described;
+    return 1;
+  }
+  GdiObject CreatePalette(const LogPalette& palette) override {
+    last_palette = palette;
+    log_.Add("CreatePalette", {double(palette.palVersion), double(palette.palNumEntries)});
+    return palette_handle;
+  }
+  GdiObject SelectPalette(Dc dc, GdiObject palette, bool background) override {
+    log_.Add("SelectPalette", {double(dc), double(palette), double(background)});
+    return 0;
+  }
+  unsigned RealizePalette(Dc dc) override {
+    log_.Add("RealizePalette", {double(dc)});
+    return 0;
+  }
+  GlContext CreateContext(Dc dc) override {
+    log_.Add("wglCreateContext", {double(dc)});
+    return 0x700;
+  }
+  bool MakeCurrent(Dc dc, GlContext context) override {
+    log_.Add("wglMakeCurrent", {double(dc), double(context)});
+    return true;
+  }
+  bool SwapBuffers(Dc dc) override {
+    log_.Add("SwapBuffers", {double(dc)});
+    return true;
+  }
+  Hwnd FindWindowByTitle(const std::string& title) override {
+    log_.Add("FindWindowA", {}, title);
+    auto it = top_level_windows.find(title);
+    return it == top_level_windows.end() ? 0 : it->second;
+  }
+  bool SetWindowPos(Hwnd hwnd, Hwnd after, int x, int y, int cx, int cy, unsigned flags) override {
+    log_.Add("SetWindowPos", {double(hwnd), double(after), double(x), double(y), double(cx), double(cy), double(flags)});
+    return true;
+  }
+  Hwnd GetActiveWindow() override {
+    log_.Add("GetActiveWindow");
+    return active_window;
+  }
+  int ShowCursor(bool show) override {
+    log_.Add("ShowCursor", {double(show)});
+    return 0;
+  }
+  bool PwdChangePassword(const std::string& provider, Hwnd owner) override {
+    log_.Add("PwdChangePasswordA", {double(owner)}, provider);
+    return password_service;
+  }
+
+ private:
+  CallLog& log_;
+};
+
+// Windows as plain records. A form's client area is its outer size (the fake
+// draws no frame); moving a form reports a new size as the system would.
+class FakeBackend : public toolkit::Backend {
+ public:
+  explicit FakeBackend(CallLog& log) : log_(log) {}
+
+  struct Window {
+    toolkit::WindowRequest request;
+    toolkit::EventSink* sink = nullptr;
+    int x = 0, y = 0, width = 0, height = 0;
+    bool visible = false;
+    bool alive = true;
+  };
+
+  toolkit::ScreenMetrics screen{1024, 768, 15, 15};
+  std::string command_line;
+  bool dc_fails = false;
+  int frame_extra_width = 6, frame_extra_height = 25;  // a fixed-single frame
+  std::map<Hwnd, Window> windows;
+  Hwnd focus = 0;
+
+  Window& Get(Hwnd hwnd) { return windows.at(hwnd); }
+  Dc DcOf(Hwnd hwnd) const { return static_cast<Dc>(hwnd) * 16; }
+
+  Hwnd MakeWindow(const toolkit::WindowRequest& request, toolkit::EventSink* sink) override {
+    const Hwnd hwnd = next_++;
+    Window w;
+    w.request = request;
+    w.sink = sink;
+    w.x = request.x;
+    w.y = request.y;
+    w.width = request.width;
+    w.height = request.height;
+    windows[hwnd] = w;
+    log_.Add("CreateWindow", {double(hwnd), double(request.kind), double(request.parent)}, request.caption);
+    return hwnd;
+  }
+  void DestroyWindow(Hwnd hwnd) override {
+    log_.Add("DestroyWindow", {double(hwnd)});
+    windows[hwnd].alive = false;
+  }
+  void MoveWindow(Hwnd hwnd, int x, int y, int width, int height) override {
+    log_.Add("MoveWindow", {double(hwnd), double(x), double(y), double(width), double(height)});
+    Window& w = Get(hwnd);
+    const bool resized = w.width != width || w.height != height;
+    w.x = x;
+    w.y = y;
+    w.width = width;
+    w.height = height;
+    if (resized && w.request.kind == toolkit::WindowKind::kForm) w.sink->OnResize();
+  }
+  toolkit::Size FrameSizeFor(const toolkit::WindowRequest& request, int cw, int ch) override {
+    if (request.border == toolkit::Border::kNone) return {cw, ch};
+    return {cw + frame_extra_width, ch + frame_extra_height};
+  }
+  void ShowWindow(Hwnd hwnd, toolkit::ShowCommand command) override {
+    log_.Add("ShowWindow", {double(hwnd), double(command)});
+    Window& w = Get(hwnd);
+    w.visible = command != toolkit::ShowCommand::kHide;
+    if (command == toolkit::ShowCommand::kShowMaximized) {
+      MoveWindowQuietly(hwnd, 0, 0, screen.width, screen.height);
+    }
+  }
+  toolkit::Size MeasureText(const toolkit::Font& font, const std::string& text) override {
+    return {static_cast<int>(text.size()) * font.points, font.points * 2};
+  }
+  toolkit::Size ClientSize(Hwnd hwnd) override {
+    const Window& w = Get(hwnd);
+    if (w.request.kind == toolkit::WindowKind::kForm && w.request.border != toolkit::Border::kNone)
+      return {w.width - frame_extra_width, w.height - frame_extra_height};
+    return {w.width, w.height};
+  }
+  void SetFocus(Hwnd hwnd) override {
+    log_.Add("SetFocus", {double(hwnd)});
+    focus = hwnd;
+  }
+  Dc GetDc(Hwnd hwnd) override {
+    if (dc_fails) throw PlatformFailure("no device context");
+    return DcOf(hwnd);
+  }
+  void SetTimer(Hwnd hwnd, unsigned id, unsigned ms) override {
+    log_.Add("SetTimer", {double(hwnd), double(id), double(ms)});
+  }
+  void KillTimer(Hwnd hwnd, unsigned id) override { log_.Add("KillTimer", {double(hwnd), double(id)}); }
+  void SetTaskVisible(bool visible) override { log_.Add("SetTaskVisible", {double(visible)}); }
+  toolkit::ScreenMetrics Screen() override { return screen; }
+  std::string CommandLine() override { return command_line; }
+  std::string AppPath() override { return "C:\\Programs"; }
+  std::string ExeName() override { return "Kestrova"; }
+  int ShowMessageBox(const std::string& text, const std::string& title, unsigned style) override {
+    log_.Add("MessageBox", {double(style)}, text + "|" + title);
+    return 1;
+  }
+  [[noreturn]] void EndProgram() override {
+    log_.Add("EndProgram");
+    throw ProgramEnded{};
+  }
+  void Quit() override { log_.Add("Quit"); }
+
+ private:
+  void MoveWindowQuietly(Hwnd hwnd, int x, int y, int width, int height) {
+    Window& w = Get(hwnd);
+    const bool resized = w.width != width || w.height != height;
+    w.x = x;
+    w.y = y;
+    w.width = width;
+    w.height = height;
+    if (resized) w.sink->OnResize();
+  }
+
+  CallLog& log_;
+  Hwnd next_ = 0x100;
+};
+
+}  // namespace kestrova::testing

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "fakes.h"
+#include "toolkit/toolkit.h"
+
+namespace kestrova::toolkit {
+namespace {
+
+using kestrova::testing::CallLog;
+using kestrova::testing::FakeBackend;
+
+// A form that notes its events.
+class NotingForm : public Form {
+ public:
+  NotingForm(App& app, std::vector<std::string>& events, const char* name)
+      : Form(app, name), box(*this), events_(events), name_(name) {}
+  PictureBox box;
+
+ protected:
+  void Form_Load() override {
+    auto& fake = static_cast<FakeBackend&>(app().backend());
+    events_.push_back(name_ + ".Load visible=" + std::to_string(fake.Get(hWnd()).visible));
+    events_.push_back(std::string("box made=") + (box.hWnd() != 0 ? "1" : "0"));
+  }
+  void Form_Resize() override { events_.push_back(name_ + ".Resize"); }
+  void Form_Activate() override { events_.push_back(name_ + ".Activate"); }
+  void Form_Deactivate() override { events_.push_back(name_ + ".Deactivate"); }
+  void Form_Unload(int&) override { events_.push_back(name_ + ".Unload"); }
+  void Form_Terminate() override { events_.push_back(name_ + ".Terminate"); }
+
+ private:
+  std::vector<std::string>& events_;
+  std::string name_;
+};
+
+TEST(Toolkit, ShowLoadsHiddenThenDisplaysAndSizes) {
+  CallLog log;
+  FakeBackend backend{log};
+  App app{backend, "T"};
+  std::vector<std::string> events;
+  NotingForm form{app, events, "F"};
+  form.Show();
+  EXPECT_EQ(events, (std::vector<std::string>{"F.Load visible=0", "box made=1", "F.Resize"}));
+  EXPECT_FALSE(backend.Get(form.hWnd()).request.caption.empty());
+  // The form window was made hidden and shown only after Load.
+  const auto shows = log.Named("ShowWindow");
+  EXPECT_EQ(shows.back().args[0], form.hWnd());
+}
+
+TEST(Toolkit, ActivationFollowsTheProgramsActiveForm) {
+  CallLog log;
+  FakeBackend backend{log};
+  App app{backend, "T"};
+  std::vector<std::string> events;
+  NotingForm a{app, events, "A"}, b{app, events, "B"};
+  a.Show();
+  b.Show();
+  events.clear();
+  a.OnActivate();
+  a.OnDeactivate(false);  // another program's window
+  a.OnActivate();         // and back: still the program's active form
+  a.OnDeactivate(true);   // one of ours takes over
+  b.OnActivate();
+  EXPECT_EQ(events, (std::vector<std::string>{"A.Activate", "A.Deactivate", "B.Activate"}));
+}
+
+TEST(Toolkit, UnloadOfTheLastFormEndsTheLoopAndTimersStop) {
+  CallLog log;
+  FakeBackend backend{log};
+  App app{backend, "T"};
+  std::vector<std::string> events;
+  NotingForm form{app, events, "F"};
+  Timer timer{form};
+  timer.SetInterval(400);
+  int ticks = 0;
+  timer.Tick = [&] { ++ticks; };
+  form.Show();
+  EXPECT_TRUE(app.AnyFormLoaded());
+  form.OnTimer(timer.Id());
+  form.OnTimer(timer.Id() + 1000);  // not ours
+  EXPECT_EQ(ticks, 1);
+  events.clear();
+  form.OnClose();
+  EXPECT_EQ(events, (std::vector<std::string>{"F.Unload", "F.Terminate"}));
+  EXPECT_EQ(log.Count("KillTimer"), 1u);
+  EXPECT_EQ(log.Count("Quit"), 1u);
+  EXPECT_FALSE(app.AnyFormLoaded());
+}
+
+TEST(Toolkit, MessageBoxWithoutATitleTakesTheApplicationTitle) {
+  CallLog log;
+  FakeBackend backend{log};
+  App app{backend, "Kestrova"};
+  app.MsgBox("text", 0);
+  app.MsgBox("text", 16, "Own");
+  const auto boxes = log.Named("MessageBox");
+  EXPECT_EQ(boxes[0].text, "text|Kestrova");
+  EXPECT_EQ(boxes[1].text, "text|Own");
+}
+
+}  // namespace
+}  // namespace kestrova::toolkit
