@@ -308,7 +308,14 @@ Size Win32Backend::ClientSize(Hwnd hwnd) {
   return {rect.right, rect.bottom};
 }
 
-void Win32Backend::SetFocus(Hwnd hwnd) { ::SetFocus(to_hwnd(hwnd)); }
+void Win32Backend::SetFocus(Hwnd hwnd) {
+  // Why: SetFocus activates the control's form when it is not active, which
+  // would take the activation back from another program's window. A focus
+  // change moves the focus within the active form only.
+  HWND control = to_hwnd(hwnd);
+  if (::GetActiveWindow() != GetAncestor(control, GA_ROOT)) return;
+  ::SetFocus(control);
+}
 
 Dc Win32Backend::GetDc(Hwnd hwnd) {
   HDC dc = ::GetDC(to_hwnd(hwnd));

@@ -130,6 +130,7 @@ static void format_info(HWND hwnd, char *buf, size_t size)
 {
     char cls[256];
     RECT wr, cr;
+    POINT origin = {0, 0};
     DWORD style, exstyle, pid = 0;
     HWND parent, owner;
 
@@ -144,13 +145,14 @@ static void format_info(HWND hwnd, char *buf, size_t size)
         SetRectEmpty(&wr);
     if (!GetClientRect(hwnd, &cr))
         SetRectEmpty(&cr);
+    ClientToScreen(hwnd, &origin);
     parent = GetParent(hwnd);
     owner = GetWindow(hwnd, GW_OWNER);
     GetWindowThreadProcessId(hwnd, &pid);
 
     snprintf(buf, size,
         "hwnd=%lld class=%s style=0x%08lx exstyle=0x%08lx visible=%d topmost=%d "
-        "x=%ld y=%ld w=%ld h=%ld cw=%ld ch=%ld parent=%lld owner=%lld pid=%lu",
+        "x=%ld y=%ld w=%ld h=%ld cw=%ld ch=%ld clx=%ld cly=%ld parent=%lld owner=%lld pid=%lu",
         hwnd_to_ll(hwnd), cls,
         (unsigned long)style, (unsigned long)exstyle,
         IsWindowVisible(hwnd) ? 1 : 0,
@@ -158,6 +160,7 @@ static void format_info(HWND hwnd, char *buf, size_t size)
         (long)wr.left, (long)wr.top,
         (long)(wr.right - wr.left), (long)(wr.bottom - wr.top),
         (long)(cr.right - cr.left), (long)(cr.bottom - cr.top),
+        (long)origin.x, (long)origin.y,
         hwnd_to_ll(parent), hwnd_to_ll(owner),
         (unsigned long)pid);
 }
