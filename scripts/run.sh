@@ -15,17 +15,19 @@ export WINELOADER="$tree/lib/wine/wine64" WINESERVER=/usr/lib/wine/wineserver64
 [ $# -gt 0 ] || set -- /S
 mode=$(printf '%s' "$1" | tr -c 'A-Za-z0-9' '_')
 
-pids=()
+program=""
+xvfb=""
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  [ -z "$program" ] || kill "$program" 2>/dev/null || true
   "$WINESERVER" -k 2>/dev/null || true
+  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
 
 if [ -z "${DISPLAY:-}" ]; then
   exec {fd}<> <(:)
   Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  pids+=($!)
+  xvfb=$!
   read -r -t 20 display <&"$fd" || { echo "run: Xvfb did not start" >&2; exit 1; }
   export DISPLAY=":$display"
   headless=1
@@ -46,7 +48,7 @@ if [ "$headless" = 0 ]; then
 fi
 
 "$WINELOADER" "$top/build/cross/Kestrova.scr" "$@" &
-pids+=($!)
+program=$!
 sleep "${KESTROVA_SHOT_DELAY:-4}"
 shot="$top/build/screenshot$mode.png"
 import -display "$DISPLAY" -window root "$shot"

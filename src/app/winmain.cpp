@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/gl/real_gl.h"
+#include "platform/win32/win32_files.h"
 #include "platform/win32/win32_system.h"
 #include "shell/ekran_koru_yordam.h"
 #include "shell/frm_ayarlar.h"
@@ -42,8 +43,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   toolkit::Win32Backend backend;
   Win32System system;
   RealGl gl;
+  Win32Files files;
   toolkit::App app(backend, kApplicationTitle);
-  ProgramForms forms(ViewerPorts{app, gl, system});
+  ProgramForms forms(ViewerPorts{app, gl, system, files});
   EkranKoruYordam::Main(app, system, forms);
   if (app.AnyFormLoaded()) backend.RunMessageLoop();
   return 0;

@@ -97,6 +97,11 @@ class Backend {
   virtual std::string AppPath() = 0;      // folder of the running program
   virtual std::string ExeName() = 0;      // its file name without extension
 
+  // Writes the picture to path as a 24-bit uncompressed bottom-up Windows
+  // bitmap with no colour table, its pixel rows at offset 54. The file must
+  // not exist yet, and no link is followed.
+  virtual void SavePicture(const Picture& picture, const std::string& path) = 0;
+
   // A modal box; style as MessageBox takes it. Returns the button pressed.
   virtual int ShowMessageBox(const std::string& text, const std::string& title, unsigned style) = 0;
   // Ends the process at once: no further event of any form runs.

@@ -117,6 +117,8 @@ float PictureBox::ScaleHeight() const {
   return hwnd_ ? static_cast<float>(form_->app().backend().ClientSize(hwnd_).height) : 0.0f;
 }
 Dc PictureBox::hDC() { return form_->app().backend().GetDc(hwnd_); }
+void PictureBox::SavePicture(const std::string& path) { form_->app().backend().SavePicture(picture, path); }
+
 void PictureBox::SetFocus() {
   if (hwnd_ != 0) form_->app().backend().SetFocus(hwnd_);
 }

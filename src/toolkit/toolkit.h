@@ -113,6 +113,7 @@ class PictureBox : public Control {
   float ScaleWidth() const;
   float ScaleHeight() const;
   Dc hDC();  // read anew on every use
+  void SavePicture(const std::string& path);
   void SetFocus();
 
   Picture picture;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/files_port.h"
 #include "platform/gl_port.h"
 #include "platform/system_port.h"
 #include "toolkit/toolkit.h"
@@ -29,6 +30,7 @@ struct ViewerPorts {
   toolkit::App& app;
   GlPort& gl;
   SystemPort& system;
+  FilesPort& files;
 };
 
 class Form1 : public toolkit::Form {
@@ -87,6 +89,8 @@ class Form1 : public toolkit::Form {
   void Form_Terminate() override;
 
  private:
+  // Steps 1 to 6 of otoc, shared with QuickRedraw: the model-view matrix.
+  void LoadViewTransform();
   void HookWheel(Hwnd hwnd);
   void UnhookWheel(Hwnd hwnd);
 

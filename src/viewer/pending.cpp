@@ -4,13 +4,6 @@
 
 namespace kestrova {
 
-void Form1::otoc() {}
-void Form1::Pohled() {}
-void Form1::kamera() {}
-void Form1::Picture1_Paint() {}
-void Form1::QuickRedraw() {}
-void Form1::Objekt() {}
-void Form1::LoadGLTextures() {}
 void Form1::HookWheel(Hwnd) {}
 void Form1::UnhookWheel(Hwnd) {}
 void Form1::Picture_MouseMove() {}

@@ -12,7 +12,12 @@ namespace kestrova::testing {
 
 class ViewerTest : public ::testing::Test {
  public:
-  ViewerTest() { GLdeklarace::FirstActiveWindow = 0; }
+  ViewerTest() {
+    GLdeklarace::FirstActiveWindow = 0;
+    backend.save_picture = [this](const toolkit::Picture& picture, const std::string& path) {
+      files.CreateNew(path, MakeBitmap(picture.width, picture.height));
+    };
+  }
 
   // Shows Form1 as Main does; false when the run ended inside.
   bool ShowForm() {
@@ -39,8 +44,9 @@ class ViewerTest : public ::testing::Test {
   FakeBackend backend{log};
   FakeSystem system{log};
   FakeGl gl{log};
+  FakeFiles files{log};
   toolkit::App app{backend, kApplicationTitle};
-  Form1 form{ViewerPorts{app, gl, system}};
+  Form1 form{ViewerPorts{app, gl, system, files}};
 };
 
 }  // namespace kestrova::testing

@@ -63,9 +63,10 @@ TEST_F(Life, BannersAreCentredAndAHalfPixelRoundsToEven) {
     FakeBackend b{local_log};
     FakeSystem s{local_log};
     FakeGl g{local_log};
+    FakeFiles fs{local_log};
     toolkit::App a{b, kApplicationTitle};
     b.screen = {c.width, c.height, 15, 15};
-    Form1 f{ViewerPorts{a, g, s}};
+    Form1 f{ViewerPorts{a, g, s, fs}};
     f.Show();
     for (const toolkit::PictureBox* banner : {&f.Foto_Dusuk_Mesaj, &f.Foto_Orta_Mesaj}) {
       EXPECT_EQ(banner->Left(), c.left) << c.width;
@@ -112,8 +113,9 @@ TEST_F(Life, DeactivateUnloadAndTerminateEndTheRunThroughEndRun) {
     FakeBackend b{l};
     FakeSystem s{l};
     FakeGl g{l};
+    FakeFiles fs{l};
     toolkit::App a{b, kApplicationTitle};
-    Form1 f{ViewerPorts{a, g, s}};
+    Form1 f{ViewerPorts{a, g, s, fs}};
     f.Show();
     f.OnActivate();
     l.Clear();

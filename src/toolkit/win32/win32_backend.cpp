@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/win32/text.h"
+#include "platform/win32/win32_files.h"
 
 namespace kestrova::toolkit {
 
@@ -186,7 +187,12 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) 
     window->hwnd = nullptr;
     return DefWindowProcW(hwnd, msg, wparam, lparam);
   }
-  return window->Handle(msg, wparam, lparam);
+  try {
+    return window->Handle(msg, wparam, lparam);
+  } catch (const PlatformFailure&) {
+    // A failing step ends the event that met it; the program goes on.
+    return 0;
+  }
 }
 
 void register_classes() {
@@ -392,6 +398,41 @@ std::string Win32Backend::ExeName() {
   std::wstring name = module_path();
   name = name.substr(name.find_last_of(L"\\/") + 1);
   return narrow(name.substr(0, name.find_last_of(L'.')));
+}
+
+void Win32Backend::SavePicture(const Picture& picture, const std::string& path) {
+  const DecodedPicture decoded = DecodeEmbeddedPicture(picture.resource);
+  if (decoded.width == 0) throw PlatformFailure("no picture to save");
+  const std::uint32_t row = static_cast<std::uint32_t>(decoded.width) * 3;
+  const std::uint32_t padded = (row + 3) & ~3u;
+  const std::uint32_t image = padded * static_cast<std::uint32_t>(decoded.height);
+  unsigned char header[54] = {'B', 'M'};
+  auto put32 = [&header](int at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) header[at + i] = static_cast<unsigned char>(v >> (8 * i));
+  };
+  put32(2, 54 + image);  // bfSize
+  put32(10, 54);         // bfOffBits
+  put32(14, 40);         // biSize
+  put32(18, static_cast<std::uint32_t>(decoded.width));
+  put32(22, static_cast<std::uint32_t>(decoded.height));  // positive: rows bottom-up
+  header[26] = 1;                                         // biPlanes
+  header[28] = 24;                                        // biBitCount
+  put32(34, image);                                       // biSizeImage
+  put32(38, 2835);                                        // 72 dots per inch
+  put32(42, 2835);
+  void* file = CreateNewFile(path);
+  try {
+    WriteNewFile(file, header, sizeof header);
+    const unsigned char fill[4] = {};
+    for (int y = decoded.height - 1; y >= 0; --y) {
+      WriteNewFile(file, decoded.bgr.data() + static_cast<std::size_t>(y) * decoded.stride, row);
+      if (padded > row) WriteNewFile(file, fill, padded - row);
+    }
+  } catch (...) {
+    CloseNewFile(file);
+    throw;
+  }
+  CloseNewFile(file);
 }
 
 int Win32Backend::ShowMessageBox(const std::string& text, const std::string& title, unsigned style) {

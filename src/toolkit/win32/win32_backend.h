@@ -44,6 +44,7 @@ class Win32Backend : public Backend {
   std::string CommandLine() override;
   std::string AppPath() override;
   std::string ExeName() override;
+  void SavePicture(const Picture& picture, const std::string& path) override;
   int ShowMessageBox(const std::string& text, const std::string& title, unsigned style) override;
   [[noreturn]] void EndProgram() override;
   void Quit() override;

@@ -1,0 +1,139 @@
+#include "platform/win32/win32_files.h"
+
+#include <windows.h>
+
+#include "platform/win32/text.h"
+
+namespace kestrova {
+
+namespace {
+
+constexpr std::int16_t kLastFileNumber = 255;
+
+[[noreturn]] void fail(const char* what) { throw PlatformFailure(what); }
+
+// Why: a link planted at one of the program's fixed paths must not make it
+// delete, remove or write anything else; links count as "not ours".
+DWORD attributes_of(const std::wstring& path) { return GetFileAttributesW(path.c_str()); }
+bool is_link(DWORD attributes) {
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+std::wstring folder_of(const std::wstring& path) {
+  const std::size_t slash = path.find_last_of(L"\\/");
+  return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
+}
+
+// The handle names the path it was asked for, not somewhere a link led to.
+bool names_path(HANDLE file, const std::wstring& path) {
+  wchar_t final_path[MAX_PATH * 2];
+  const DWORD n = GetFinalPathNameByHandleW(file, final_path, MAX_PATH * 2, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  if (n == 0 || n >= MAX_PATH * 2) return false;
+  std::wstring got(final_path, n);
+  if (got.rfind(L"\\\\?\\", 0) == 0) got = got.substr(4);
+  return CompareStringOrdinal(got.c_str(), -1, path.c_str(), -1, TRUE) == CSTR_EQUAL;
+}
+
+}  // namespace
+
+Win32Files::~Win32Files() {
+  for (auto& [number, handle] : open_) CloseHandle(handle);
+}
+
+std::int16_t Win32Files::FreeFile() {
+  for (std::int16_t n = 1; n <= kLastFileNumber; ++n)
+    if (open_.find(n) == open_.end()) return n;
+  fail("no free file number");
+}
+
+void Win32Files::OpenForRead(std::int16_t number, const std::string& path) {
+  if (number < 1 || number > kLastFileNumber || open_.count(number)) fail("bad file number");
+  HANDLE file = CreateFileW(widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (file == INVALID_HANDLE_VALUE) fail("cannot open the file");
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!GetFileInformationByHandle(file, &info) ||
+      (info.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) != 0) {
+    CloseHandle(file);
+    fail("not a plain file");
+  }
+  open_[number] = file;
+}
+
+std::size_t Win32Files::Get(std::int16_t number, void* buffer, std::size_t size) {
+  auto it = open_.find(number);
+  if (it == open_.end()) fail("file not open");
+  auto* out = static_cast<unsigned char*>(buffer);
+  std::size_t done = 0;
+  while (done < size) {
+    const DWORD chunk = static_cast<DWORD>(size - done > (1u << 24) ? (1u << 24) : size - done);
+    DWORD got = 0;
+    if (!ReadFile(it->second, out + done, chunk, &got, nullptr)) fail("read failed");
+    if (got == 0) break;  // the end of the file: the rest stays as it was
+    done += got;
+  }
+  return done;
+}
+
+void Win32Files::Close(std::int16_t number) {
+  auto it = open_.find(number);
+  if (it == open_.end()) fail("file not open");
+  CloseHandle(it->second);
+  open_.erase(it);
+}
+
+void Win32Files::Kill(const std::string& path) {
+  const std::wstring wide = widen(path);
+  const DWORD attributes = attributes_of(wide);
+  if (attributes == INVALID_FILE_ATTRIBUTES) fail("no such file");
+  if (is_link(attributes) || (attributes & FILE_ATTRIBUTE_DIRECTORY)) fail("not a plain file");
+  if (!DeleteFileW(wide.c_str())) fail("cannot delete");
+}
+
+void Win32Files::MkDir(const std::string& path) {
+  if (!CreateDirectoryW(widen(path).c_str(), nullptr)) fail("cannot make the directory");
+}
+
+void Win32Files::RmDir(const std::string& path) {
+  const std::wstring wide = widen(path);
+  const DWORD attributes = attributes_of(wide);
+  if (attributes == INVALID_FILE_ATTRIBUTES) fail("no such directory");
+  if (is_link(attributes) || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) fail("not a plain directory");
+  if (!RemoveDirectoryW(wide.c_str())) fail("cannot remove the directory");
+}
+
+void* CreateNewFile(const std::string& path) {
+  const std::wstring wide = widen(path);
+  const std::wstring folder = folder_of(wide);
+  const DWORD folder_attributes = attributes_of(folder);
+  if (folder_attributes == INVALID_FILE_ATTRIBUTES || is_link(folder_attributes) ||
+      !(folder_attributes & FILE_ATTRIBUTE_DIRECTORY))
+    fail("the folder is missing or a link");
+  // CREATE_NEW: whatever already stands at the path, a link included, is left alone.
+  HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) fail("cannot create the file");
+  if (!names_path(file, wide)) {
+    // The folder was swapped for a link meanwhile: take back the new file.
+    FILE_DISPOSITION_INFO dispose{TRUE};
+    SetFileInformationByHandle(file, FileDispositionInfo, &dispose, sizeof dispose);
+    CloseHandle(file);
+    fail("the file did not land where it was asked for");
+  }
+  return file;
+}
+
+void WriteNewFile(void* file, const void* bytes, std::size_t size) {
+  const auto* in = static_cast<const unsigned char*>(bytes);
+  while (size > 0) {
+    const DWORD chunk = static_cast<DWORD>(size > (1u << 24) ? (1u << 24) : size);
+    DWORD written = 0;
+    if (!WriteFile(static_cast<HANDLE>(file), in, chunk, &written, nullptr) || written == 0) fail("write failed");
+    in += written;
+    size -= written;
+  }
+}
+
+void CloseNewFile(void* file) { CloseHandle(static_cast<HANDLE>(file)); }
+
+}  // namespace kestrova
