@@ -13,7 +13,7 @@ packages=(
   # running it: Wine on a virtual X display, driven and photographed
   wine64 xvfb xdotool x11-utils imagemagick
   # OpenGL tests on Mesa's software renderer
-  libosmesa6-dev libglu1-mesa-dev libgl-dev
+  libegl-dev libegl-mesa0 libgl1-mesa-dri libglu1-mesa-dev libgl-dev
   # end-to-end tests and the picture script
   python3 python3-numpy python3-pil fonts-dejavu-core
   # the Wine child-window fix, built from Debian's own source
