@@ -28,6 +28,8 @@ class FilesPort {
   virtual void Kill(const std::string& path) = 0;
   virtual void MkDir(const std::string& path) = 0;
   virtual void RmDir(const std::string& path) = 0;
+  // Copies a file; an existing target is replaced.
+  virtual void FileCopy(const std::string& source, const std::string& target) = 0;
 };
 
 }  // namespace kestrova

@@ -56,6 +56,13 @@ struct Point {
   std::int32_t x = 0, y = 0;
 };
 
+struct Rect {
+  std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+
+using RegistryKey = std::uint32_t;  // predefined roots are 0x80000000..0x80000006
+constexpr std::uint32_t kRegDword = 4;
+
 // A replaced window procedure: same arguments and result as a Win32 one.
 using WindowProc = std::intptr_t (*)(Hwnd hwnd, std::uint32_t msg, std::uintptr_t wparam,
                                      std::intptr_t lparam);
@@ -81,10 +88,36 @@ class SystemPort {
                             unsigned flags) = 0;
   virtual Hwnd GetActiveWindow() = 0;
   virtual int ShowCursor(bool show) = 0;
+  virtual bool GetCursorPos(Point* point) = 0;
+  virtual bool SetCursorPos(int x, int y) = 0;
+  virtual Hwnd SetParent(Hwnd child, Hwnd parent) = 0;
+  virtual bool GetClientRect(Hwnd hwnd, Rect* rect) = 0;
+  virtual bool IsWindow(Hwnd hwnd) = 0;
+
+  // Window-procedure replacement (SetWindowLongPtrA with GWLP_WNDPROC): puts
+  // proc on the window and returns the procedure that was there.
+  virtual std::intptr_t HookWindowProc(Hwnd hwnd, WindowProc proc) = 0;
+  // Puts a procedure kept from HookWindowProc back; returns the one replaced.
+  virtual std::intptr_t SetWindowProc(Hwnd hwnd, std::intptr_t proc) = 0;
+  virtual std::intptr_t CallWindowProcA(std::intptr_t proc, Hwnd hwnd, std::uint32_t msg, std::uintptr_t wparam,
+                                       std::intptr_t lparam) = 0;
+
+  // The registry, as RegOpenKeyExA, RegQueryValueExA and RegCloseKey take it.
+  virtual long RegOpenKeyExA(RegistryKey root, const std::string& path, std::uint32_t options,
+                            std::uint32_t access, RegistryKey* opened) = 0;
+  virtual long RegQueryValueExA(RegistryKey key, const std::string& name, std::uint32_t* type,
+                               unsigned char* data, std::uint32_t* size) = 0;
+  virtual long RegCloseKey(RegistryKey key) = 0;
+
+  // The system directory as GetSystemDirectoryA writes it into buffer.
+  virtual unsigned GetSystemDirectoryA(char* buffer, unsigned size) = 0;
 
   // The screen-saver password change of the Windows 9x family; false when the
   // system has no such service (Windows NT, Wine).
   virtual bool PwdChangePassword(const std::string& provider, Hwnd owner) = 0;
+  // VerifyScreenSavePwd of "password.cpl"; false when there is no such
+  // library or routine (the NT family, Wine), with result untouched.
+  virtual bool VerifyScreenSavePwd(Hwnd owner, std::int32_t* result) = 0;
 };
 
 }  // namespace kestrova

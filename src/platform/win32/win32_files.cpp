@@ -102,6 +102,10 @@ void Win32Files::RmDir(const std::string& path) {
   if (!RemoveDirectoryW(wide.c_str())) fail("cannot remove the directory");
 }
 
+void Win32Files::FileCopy(const std::string& source, const std::string& target) {
+  if (!CopyFileW(widen(source).c_str(), widen(target).c_str(), FALSE)) fail("cannot copy the file");
+}
+
 void* CreateNewFile(const std::string& path) {
   const std::wstring wide = widen(path);
   const std::wstring folder = folder_of(wide);

@@ -18,6 +18,7 @@ class Win32Files : public FilesPort {
   void Kill(const std::string& path) override;
   void MkDir(const std::string& path) override;
   void RmDir(const std::string& path) override;
+  void FileCopy(const std::string& source, const std::string& target) override;
 
  private:
   std::map<std::int16_t, void*> open_;

@@ -80,6 +80,96 @@ Hwnd Win32System::GetActiveWindow() { return from_hwnd(::GetActiveWindow()); }
 
 int Win32System::ShowCursor(bool show) { return ::ShowCursor(show ? TRUE : FALSE); }
 
+bool Win32System::GetCursorPos(Point* point) {
+  POINT p{point->x, point->y};
+  const bool ok = ::GetCursorPos(&p) != FALSE;
+  if (ok) *point = {p.x, p.y};
+  return ok;
+}
+
+bool Win32System::SetCursorPos(int x, int y) { return ::SetCursorPos(x, y) != FALSE; }
+
+Hwnd Win32System::SetParent(Hwnd child, Hwnd parent) { return from_hwnd(::SetParent(to_hwnd(child), to_hwnd(parent))); }
+
+bool Win32System::GetClientRect(Hwnd hwnd, Rect* rect) {
+  RECT r{rect->left, rect->top, rect->right, rect->bottom};
+  const bool ok = ::GetClientRect(to_hwnd(hwnd), &r) != FALSE;
+  if (ok) *rect = {r.left, r.top, r.right, r.bottom};
+  return ok;
+}
+
+bool Win32System::IsWindow(Hwnd hwnd) { return ::IsWindow(to_hwnd(hwnd)) != FALSE; }
+
+namespace {
+constexpr const wchar_t* kHookProperty = L"KestrovaWindowProc";
+
+// Why: the program's replacement procedures take plain integers; this one
+// Win32 procedure stands on every hooked window and hands each message on.
+LRESULT CALLBACK hook_thunk(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+  auto proc = reinterpret_cast<WindowProc>(GetPropW(hwnd, kHookProperty));
+  if (proc == nullptr) return DefWindowProcA(hwnd, msg, wparam, lparam);
+  try {
+    return proc(from_hwnd(hwnd), msg, wparam, lparam);
+  } catch (const PlatformFailure&) {
+    return 0;
+  }
+}
+}  // namespace
+
+std::intptr_t Win32System::HookWindowProc(Hwnd hwnd, WindowProc proc) {
+  SetPropW(to_hwnd(hwnd), kHookProperty, reinterpret_cast<HANDLE>(proc));
+  return SetWindowLongPtrA(to_hwnd(hwnd), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(hook_thunk));
+}
+
+std::intptr_t Win32System::SetWindowProc(Hwnd hwnd, std::intptr_t proc) {
+  return SetWindowLongPtrA(to_hwnd(hwnd), GWLP_WNDPROC, proc);
+}
+
+std::intptr_t Win32System::CallWindowProcA(std::intptr_t proc, Hwnd hwnd, std::uint32_t msg, std::uintptr_t wparam,
+                                          std::intptr_t lparam) {
+  return ::CallWindowProcA(reinterpret_cast<WNDPROC>(proc), to_hwnd(hwnd), msg, wparam, lparam);
+}
+
+namespace {
+// Predefined roots widen with their sign (HKEY_CURRENT_USER is 0xFFFFFFFF80000001).
+HKEY to_key(RegistryKey key) { return reinterpret_cast<HKEY>(static_cast<LONG_PTR>(static_cast<LONG>(key))); }
+}  // namespace
+
+long Win32System::RegOpenKeyExA(RegistryKey root, const std::string& path, std::uint32_t options, std::uint32_t access,
+                               RegistryKey* opened) {
+  HKEY key = nullptr;
+  const LONG result = ::RegOpenKeyExA(to_key(root), to_ansi(path).c_str(), options, access, &key);
+  if (result == ERROR_SUCCESS) *opened = static_cast<RegistryKey>(reinterpret_cast<ULONG_PTR>(key));
+  return result;
+}
+
+long Win32System::RegQueryValueExA(RegistryKey key, const std::string& name, std::uint32_t* type, unsigned char* data,
+                                  std::uint32_t* size) {
+  DWORD t = *type, s = *size;
+  const LONG result = ::RegQueryValueExA(to_key(key), to_ansi(name).c_str(), nullptr, &t, data, &s);
+  *type = t;
+  *size = s;
+  return result;
+}
+
+long Win32System::RegCloseKey(RegistryKey key) { return ::RegCloseKey(to_key(key)); }
+
+unsigned Win32System::GetSystemDirectoryA(char* buffer, unsigned size) { return ::GetSystemDirectoryA(buffer, size); }
+
+bool Win32System::VerifyScreenSavePwd(Hwnd owner, std::int32_t* result) {
+  using Verify = BOOL(WINAPI*)(HWND);
+  HMODULE library = LoadLibraryW(L"password.cpl");
+  if (library == nullptr) return false;
+  auto verify = reinterpret_cast<Verify>(reinterpret_cast<void*>(GetProcAddress(library, "VerifyScreenSavePwd")));
+  if (verify == nullptr) {
+    FreeLibrary(library);
+    return false;
+  }
+  *result = verify(to_hwnd(owner));
+  FreeLibrary(library);
+  return true;
+}
+
 bool Win32System::PwdChangePassword(const std::string& provider, Hwnd owner) {
   using Change = DWORD(WINAPI*)(LPCSTR, HWND, UINT, UINT);
   HMODULE mpr = LoadLibraryW(L"mpr.dll");

@@ -21,7 +21,23 @@ class Win32System : public SystemPort {
   bool SetWindowPos(Hwnd hwnd, Hwnd insert_after, int x, int y, int cx, int cy, unsigned flags) override;
   Hwnd GetActiveWindow() override;
   int ShowCursor(bool show) override;
+  bool GetCursorPos(Point* point) override;
+  bool SetCursorPos(int x, int y) override;
+  Hwnd SetParent(Hwnd child, Hwnd parent) override;
+  bool GetClientRect(Hwnd hwnd, Rect* rect) override;
+  bool IsWindow(Hwnd hwnd) override;
+  std::intptr_t HookWindowProc(Hwnd hwnd, WindowProc proc) override;
+  std::intptr_t SetWindowProc(Hwnd hwnd, std::intptr_t proc) override;
+  std::intptr_t CallWindowProcA(std::intptr_t proc, Hwnd hwnd, std::uint32_t msg, std::uintptr_t wparam,
+                               std::intptr_t lparam) override;
+  long RegOpenKeyExA(RegistryKey root, const std::string& path, std::uint32_t options, std::uint32_t access,
+                    RegistryKey* opened) override;
+  long RegQueryValueExA(RegistryKey key, const std::string& name, std::uint32_t* type, unsigned char* data,
+                       std::uint32_t* size) override;
+  long RegCloseKey(RegistryKey key) override;
+  unsigned GetSystemDirectoryA(char* buffer, unsigned size) override;
   bool PwdChangePassword(const std::string& provider, Hwnd owner) override;
+  bool VerifyScreenSavePwd(Hwnd owner, std::int32_t* result) override;
 };
 
 }  // namespace kestrova
