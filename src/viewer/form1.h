@@ -70,6 +70,10 @@ class Form1 : public toolkit::Form {
   void LoadGLTextures();
   // Input.
   void key_isle(std::int16_t& KeyCode);
+  void opengl_hareket(std::int32_t& X, std::int32_t& Y);
+  void scroll_move(std::int32_t wParam);
+  // Copies the program into the system directory as a screen saver.
+  void ekran_koruyucu_yap();
   // The common end of a run: the wheel hook and the cursor are put back.
   [[noreturn]] void EndRun();
 
@@ -91,6 +95,10 @@ class Form1 : public toolkit::Form {
  private:
   // Steps 1 to 6 of otoc, shared with QuickRedraw: the model-view matrix.
   void LoadViewTransform();
+  void FullRedraw();
+  void ShowHelpPanel();
+  void LightingPreset(std::int16_t key);
+  void Recentre(std::int32_t& X, std::int32_t& Y);
   void HookWheel(Hwnd hwnd);
   void UnhookWheel(Hwnd hwnd);
 

@@ -95,6 +95,4 @@ void SetupPalette(Form1& form, Dc hdc) {
 
 }  // namespace GLinicializace
 
-Hwnd GLdeklarace::FirstActiveWindow = 0;
-
 }  // namespace kestrova

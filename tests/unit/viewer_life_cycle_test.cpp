@@ -9,7 +9,10 @@ TEST_F(Life, LoadRunsHiddenInItsOrderThenTheFormIsShownAndSized) {
   ASSERT_TRUE(ShowForm());
   const int made = log.IndexOf("CreateWindow");
   const int pixel_format = log.IndexOf("ChoosePixelFormat");
+  const int hook = log.IndexOf("SetWindowLongPtrA");
   const int task_list = log.IndexOf("SetTaskVisible");
+  EXPECT_LT(log.IndexOf("glEnable"), hook) << "the wheel hook follows the OpenGL set-up";
+  EXPECT_LT(hook, task_list);
   const int cursor = log.IndexOf("ShowCursor");
   const int shown = log.IndexOf("ShowWindow");
   ASSERT_GE(made, 0);
@@ -120,7 +123,8 @@ TEST_F(Life, DeactivateUnloadAndTerminateEndTheRunThroughEndRun) {
     f.OnActivate();
     l.Clear();
     EXPECT_TRUE(Ends([&] { end(f); }));
-    EXPECT_EQ(l.Names(), (std::vector<std::string>{"ShowCursor", "EndProgram"}));
+    EXPECT_EQ(l.Names(), (std::vector<std::string>{"SetWindowLongPtrA", "ShowCursor", "EndProgram"}));
+    EXPECT_EQ(s.procs.at(f.Picture1.hWnd()), 0x1000 + f.Picture1.hWnd()) << "the kept procedure is back";
     EXPECT_EQ(l.Named("ShowCursor")[0].args, std::vector<double>{1});
     EXPECT_TRUE(f.Loaded()) << "no Unload or Terminate follows";
   }
@@ -136,7 +140,7 @@ TEST_F(Life, F10EndsTheRunAndEveryKeyRestartsTheTour) {
   log.Clear();
   EXPECT_TRUE(Ends([&] { backend.Get(form.Picture1.hWnd()).sink->OnKeyDown(121); }));
   EXPECT_EQ(form.TourTick, 0);
-  EXPECT_EQ(log.Names(), (std::vector<std::string>{"ShowCursor", "EndProgram"}));
+  EXPECT_EQ(log.Names(), (std::vector<std::string>{"SetWindowLongPtrA", "ShowCursor", "EndProgram"}));
 }
 
 TEST_F(Life, ActiveWindowWatchEndsAtOnceWhenAnotherWindowTakesOver) {

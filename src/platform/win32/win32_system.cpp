@@ -154,7 +154,19 @@ long Win32System::RegQueryValueExA(RegistryKey key, const std::string& name, std
 
 long Win32System::RegCloseKey(RegistryKey key) { return ::RegCloseKey(to_key(key)); }
 
-unsigned Win32System::GetSystemDirectoryA(char* buffer, unsigned size) { return ::GetSystemDirectoryA(buffer, size); }
+unsigned Win32System::GetSystemDirectoryA(char* buffer, unsigned size) {
+  std::string ansi(size, '\0');
+  const unsigned length = ::GetSystemDirectoryA(ansi.data(), size);
+  if (length == 0 || length >= size) return length;
+  // The program's texts are UTF-8: the ANSI path is turned back into text.
+  wchar_t wide[MAX_PATH * 2];
+  const int n = MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(length), wide, MAX_PATH * 2);
+  const std::string text = narrow(std::wstring(wide, static_cast<std::size_t>(n > 0 ? n : 0)));
+  if (text.size() >= size) return static_cast<unsigned>(text.size() + 1);
+  std::memcpy(buffer, text.data(), text.size());
+  buffer[text.size()] = '\0';
+  return static_cast<unsigned>(text.size());
+}
 
 bool Win32System::VerifyScreenSavePwd(Hwnd owner, std::int32_t* result) {
   using Verify = BOOL(WINAPI*)(HWND);

@@ -1,0 +1,68 @@
+#include "viewer_fixture.h"
+
+namespace kestrova::testing {
+namespace {
+
+constexpr std::uint32_t kWheel = 0x020A;
+
+std::uintptr_t wheel(int distance, int flags = 0) {
+  return static_cast<std::uintptr_t>((static_cast<std::uint32_t>(distance) << 16) | static_cast<std::uint32_t>(flags));
+}
+
+class Wheel : public ViewerTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(ShowForm());
+    surface = form.Picture1.hWnd();
+    log.Clear();
+  }
+  std::intptr_t Send(std::uint32_t msg, std::uintptr_t wparam, std::intptr_t lparam = 0) {
+    return system.hooks.at(surface)(surface, msg, wparam, lparam);
+  }
+  Hwnd surface = 0;
+};
+
+TEST_F(Wheel, HookKeepsTheOldProcedureAndEndRunPutsItBack) {
+  EXPECT_EQ(system.procs.at(surface), FakeSystem::kHookValue);
+  EXPECT_EQ(GLinicializace::WheelOldProc, 0x1000 + surface);
+  EXPECT_TRUE(Ends([&] { form.EndRun(); }));
+  EXPECT_EQ(system.procs.at(surface), 0x1000 + surface);
+}
+
+TEST_F(Wheel, StepsOfFourWithinTheBounds) {
+  const struct {
+    std::int32_t from;
+    int distance, flags;
+    std::int32_t to;
+  } cases[] = {{100, -120, 0, 104}, {100, 120, 0, 96},  {118, -120, 0, 120}, {120, -120, 0, 120},
+               {62, 120, 0, 60},    {60, 120, 0, 60},   {100, 360, 0, 96},   {100, 0, 0, 96},
+               {100, -120, 0x0C, 104}, {100, -1, 0xFFFF, 104}, {100, 30, 0x04, 96}};
+  for (const auto& c : cases) {
+    form.FieldOfView = c.from;
+    form.TourTick = 77;
+    log.Clear();
+    const std::intptr_t result = Send(kWheel, wheel(c.distance, c.flags), 0x1234);
+    EXPECT_EQ(form.FieldOfView, c.to) << c.from << " " << c.distance;
+    EXPECT_EQ(log.Count("glNewList"), 2u) << "a full redraw, also at a bound";
+    EXPECT_EQ(form.TourTick, 77) << "the wheel leaves the tour alone";
+    // The wheel message too reaches the kept procedure, after the zoom.
+    const auto passed = log.Named("CallWindowProcA");
+    ASSERT_EQ(passed.size(), 1u);
+    EXPECT_EQ(passed[0].args, (std::vector<double>{double(0x1000 + surface), double(surface), double(kWheel),
+                                                   double(wheel(c.distance, c.flags)), 0x1234}));
+    EXPECT_GT(log.IndexOf("CallWindowProcA"), log.IndexOf("SwapBuffers"));
+    EXPECT_EQ(result, 0x5000 + std::intptr_t{kWheel});
+  }
+}
+
+TEST_F(Wheel, OtherMessagesPassThroughUntouched) {
+  for (std::uint32_t msg : {0x0100u, 0x0200u, 0x000Fu}) {
+    log.Clear();
+    EXPECT_EQ(Send(msg, 42, 43), 0x5000 + std::intptr_t(msg));
+    EXPECT_EQ(log.Names(), std::vector<std::string>{"CallWindowProcA"});
+    EXPECT_EQ(log.calls[0].args, (std::vector<double>{double(0x1000 + surface), double(surface), double(msg), 42, 43}));
+  }
+}
+
+}  // namespace
+}  // namespace kestrova::testing
