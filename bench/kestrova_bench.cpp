@@ -61,6 +61,22 @@ double time_context_set_up() {
   return elapsed;
 }
 
+// Ticks a 1 ms timer delivers in a second: the pace of the tour.
+double timer_ticks_per_second() {
+  HWND window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 8, 8, nullptr, nullptr, nullptr, nullptr);
+  SetTimer(window, 1, 1, nullptr);
+  int ticks = 0;
+  const double start = now_ms();
+  MSG msg;
+  while (now_ms() - start < 2000 && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    if (msg.message == WM_TIMER) ++ticks;
+  }
+  const double elapsed = now_ms() - start;
+  KillTimer(window, 1);
+  DestroyWindow(window);
+  return ticks * 1000.0 / elapsed;
+}
+
 int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "cold") {
     // The first decode of a process pays for loading the picture service.
@@ -69,6 +85,7 @@ int main(int argc, char** argv) {
     toolkit::DecodeEmbeddedPicture(pictures::kPanorama2048.resource);
     report("jpeg_decode_cold", now_ms() - t, "ms");
     report("gl_context_set_up_cold", time_context_set_up(), "ms");
+    report("timer_ticks", timer_ticks_per_second(), "per_second");
     ExitProcess(0);
   }
   toolkit::Win32Backend backend;

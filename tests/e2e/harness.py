@@ -228,6 +228,23 @@ def copy_prefix(template, target):
             open(path, "wb").write(data)
 
 
+def horizontal_shift(before, after, rows, limit=300):
+    """How far the picture moved sideways from before to after, in pixels
+    (negative: to the left), found by the best match of a band of rows."""
+    a = before[rows].astype(np.float32)
+    b = after[rows].astype(np.float32)
+    width = a.shape[1]
+    best, best_shift = None, 0
+    for shift in range(-limit, limit + 1, 2):
+        if shift >= 0:
+            d = np.abs(b[:, shift:] - a[:, :width - shift]).mean()
+        else:
+            d = np.abs(b[:, :width + shift] - a[:, -shift:]).mean()
+        if best is None or d < best:
+            best, best_shift = d, shift
+    return best_shift
+
+
 def load_picture(name):
     return np.asarray(Image.open(os.path.join(ASSETS, name)).convert("RGB")).astype(np.int16)
 
