@@ -124,19 +124,12 @@ TEST_F(Keys, HelpPanelIsCentredAndEscEndsOnlyWhenItShows) {
 }
 
 TEST(KeysSmallScreen, HelpPanelOn640x480) {
-  CallLog log;
-  FakeBackend backend{log};
-  FakeSystem system{log};
-  FakeGl gl{log};
-  FakeFiles files{log};
-  toolkit::App app{backend, kApplicationTitle};
-  backend.screen = {640, 480, 15, 15};
-  Form1 form{ViewerPorts{app, gl, system, files}};
-  form.Show();
+  ViewerRig rig(640, 480);
+  rig.form.Show();
   std::int16_t f1 = 112;
-  form.key_isle(f1);
-  EXPECT_EQ(form.Picture2.Left(), -5);
-  EXPECT_EQ(form.Picture2.Top(), 95);
+  rig.form.key_isle(f1);
+  EXPECT_EQ(rig.form.Picture2.Left(), -5);
+  EXPECT_EQ(rig.form.Picture2.Top(), 95);
 }
 
 }  // namespace

@@ -66,19 +66,12 @@ TEST_F(Mouse, EdgeBands) {
 
 TEST_F(Mouse, OddSizesRecentreOnTheEvenNeighbour) {
   for (const auto& [width, centre] : {std::pair{1023, 512}, std::pair{1021, 510}}) {
-    CallLog l;
-    FakeBackend b{l};
-    FakeSystem s{l};
-    FakeGl g{l};
-    FakeFiles f{l};
-    toolkit::App a{b, kApplicationTitle};
-    b.screen = {width, 767, 15, 15};
-    Form1 form1{ViewerPorts{a, g, s, f}};
-    form1.Show();
+    ViewerRig rig(width, 767);
+    rig.form.Show();
     std::int32_t x = 0, y = 0;
-    form1.opengl_hareket(x, y);
-    EXPECT_EQ(l.Named("SetCursorPos").at(0).args, (std::vector<double>{double(centre), 384}));
-    EXPECT_EQ(form1.LastMouseX, float(centre));
+    rig.form.opengl_hareket(x, y);
+    EXPECT_EQ(rig.log.Named("SetCursorPos").at(0).args, (std::vector<double>{double(centre), 384}));
+    EXPECT_EQ(rig.form.LastMouseX, float(centre));
     EXPECT_EQ(x, centre);
   }
 }

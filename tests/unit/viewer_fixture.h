@@ -10,35 +10,16 @@
 
 namespace kestrova::testing {
 
-class ViewerTest : public ::testing::Test {
- public:
-  ViewerTest() {
+// The fakes and a viewer on a screen of the given size; the picture save
+// writes a real bitmap of the picture's size into the fake files.
+struct ViewerRig {
+  explicit ViewerRig(int width = 1024, int height = 768) {
     GLdeklarace::FirstActiveWindow = 0;
+    backend.screen = {width, height, 15, 15};
     backend.save_picture = [this](const toolkit::Picture& picture, const std::string& path) {
       files.CreateNew(path, MakeBitmap(picture.width, picture.height));
     };
   }
-
-  // Shows Form1 as Main does; false when the run ended inside.
-  bool ShowForm() {
-    try {
-      form.Show();
-      return true;
-    } catch (const ProgramEnded&) {
-      return false;
-    }
-  }
-  // Runs an action that is expected to end the program.
-  template <typename F>
-  bool Ends(F&& action) {
-    try {
-      action();
-    } catch (const ProgramEnded&) {
-      return true;
-    }
-    return false;
-  }
-  const FakeBackend::Window& WindowOf(const toolkit::Control& control) { return backend.Get(control.hWnd()); }
 
   CallLog log;
   FakeBackend backend{log};
@@ -47,6 +28,24 @@ class ViewerTest : public ::testing::Test {
   FakeFiles files{log};
   toolkit::App app{backend, kApplicationTitle};
   Form1 form{ViewerPorts{app, gl, system, files}};
+};
+
+// Runs an action that is expected to end the program.
+template <typename F>
+bool Ends(F&& action) {
+  try {
+    action();
+  } catch (const ProgramEnded&) {
+    return true;
+  }
+  return false;
+}
+
+class ViewerTest : public ::testing::Test, public ViewerRig {
+ public:
+  // Shows Form1 as Main does; false when the run ended inside.
+  bool ShowForm() { return !Ends([this] { form.Show(); }); }
+  const FakeBackend::Window& WindowOf(const toolkit::Control& control) { return backend.Get(control.hWnd()); }
 };
 
 }  // namespace kestrova::testing

@@ -62,14 +62,9 @@ TEST_F(Life, BannersAreCentredAndAHalfPixelRoundsToEven) {
     int pixel_left, pixel_top;
   } cases[] = {{1024, 768, 207, 344, 207, 344}, {1025, 768, 207.5f, 344, 208, 344}, {1027, 769, 208.5f, 344.5f, 208, 344}};
   for (const auto& c : cases) {
-    CallLog local_log;
-    FakeBackend b{local_log};
-    FakeSystem s{local_log};
-    FakeGl g{local_log};
-    FakeFiles fs{local_log};
-    toolkit::App a{b, kApplicationTitle};
-    b.screen = {c.width, c.height, 15, 15};
-    Form1 f{ViewerPorts{a, g, s, fs}};
+    ViewerRig rig(c.width, c.height);
+    Form1& f = rig.form;
+    FakeBackend& b = rig.backend;
     f.Show();
     for (const toolkit::PictureBox* banner : {&f.Foto_Dusuk_Mesaj, &f.Foto_Orta_Mesaj}) {
       EXPECT_EQ(banner->Left(), c.left) << c.width;
@@ -112,13 +107,10 @@ TEST_F(Life, DeactivateUnloadAndTerminateEndTheRunThroughEndRun) {
       [](Form1& f) { f.OnClose(); },
   };
   for (const auto& end : ends) {
-    CallLog l;
-    FakeBackend b{l};
-    FakeSystem s{l};
-    FakeGl g{l};
-    FakeFiles fs{l};
-    toolkit::App a{b, kApplicationTitle};
-    Form1 f{ViewerPorts{a, g, s, fs}};
+    ViewerRig rig;
+    Form1& f = rig.form;
+    CallLog& l = rig.log;
+    FakeSystem& s = rig.system;
     f.Show();
     f.OnActivate();
     l.Clear();
