@@ -68,6 +68,7 @@ TEST_F(GlSetUp, ZeroPixelFormatShowsOneCriticalBoxThenEnds) {
   EXPECT_EQ(log.Count("wglCreateContext"), 0u);
   EXPECT_EQ(log.Count("ShowCursor"), 0u);
   EXPECT_EQ(log.Count("SetTaskVisible"), 0u);
+  EXPECT_EQ(log.Count("SetWindowLongPtrA"), 0u) << "no wheel hook";
 }
 
 // A failure raised by a step of the set-up, injected before the run.
@@ -88,6 +89,7 @@ TEST_P(SetUpFailure, ShowsTheSupportBoxThenEnds) {
   EXPECT_EQ(log.Count("ShowCursor"), 0u);
   EXPECT_EQ(log.Count("SetTaskVisible"), 0u);
   EXPECT_EQ(log.Count("SetPixelFormat"), 0u);
+  EXPECT_EQ(log.Count("SetWindowLongPtrA"), 0u) << "no wheel hook";
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, SetUpFailure, ::testing::Values(0, 1, 2));

@@ -40,7 +40,7 @@ TEST_F(Tour, ZoomOutAndBackOnce) {
     form.FieldOfView = from;
     const auto seen = TicksTo(300);
     EXPECT_EQ(seen.at(300), to) << from;
-    if (from == 60) EXPECT_EQ(seen.at(275), 85) << "peaks at 86 on 274";
+    if (from == 60) EXPECT_EQ(seen.at(275), 85) << "86 within tick 275, then 85";
   }
 }
 
