@@ -12,12 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gl/real_gl.h"
-#include "platform/win32/win32_files.h"
-#include "platform/win32/win32_system.h"
-#include "shell/ekran_koru_yordam.h"
-#include "toolkit/win32/win32_backend.h"
-#include "viewer/form1.h"
+#include "app/win32_program.h"
 
 namespace {
 
@@ -88,16 +83,14 @@ int main(int argc, char** argv) {
     report("timer_ticks", timer_ticks_per_second(), "per_second");
     ExitProcess(0);
   }
-  toolkit::Win32Backend backend;
-  Win32System system;
-  RealGl gl;
-  Win32Files files;
-  toolkit::App app(backend, kApplicationTitle);
+  Win32Program program;
+  toolkit::Win32Backend& backend = program.backend;
+  Win32Files& files = program.files;
 
   // The whole start inside the process: Load (set-up and texture) and the
   // first Resize, whose last frame is the first textured one on screen.
   const double start = now_ms();
-  Form1 form(ViewerPorts{app, gl, system, files});
+  Form1 form(program.ports());
   form.Show();
   glFinish();
   report("start_to_first_frame", now_ms() - start, "ms");

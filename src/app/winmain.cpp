@@ -4,13 +4,9 @@
 
 #include <memory>
 
-#include "platform/gl/real_gl.h"
-#include "platform/win32/win32_files.h"
-#include "platform/win32/win32_system.h"
-#include "shell/ekran_koru_yordam.h"
+#include "app/win32_program.h"
 #include "shell/frm_ayarlar.h"
-#include "toolkit/win32/win32_backend.h"
-#include "viewer/form1.h"
+#include "shell/frm_onizleme.h"
 
 namespace {
 
@@ -28,25 +24,29 @@ class ProgramForms : public ShellForms {
     settings_ = std::make_unique<FrmAyarlar>(ports_.app);
     settings_->Show();
   }
-  // The preview panel is not there yet: nothing is loaded, so the program ends.
-  void LoadFrmOnizleme() override {}
+  void LoadFrmOnizleme() override {
+    preview_ = std::make_unique<FrmOnizleme>(ports_.app, ports_.system);
+    preview_->LoadForm();
+  }
+  Hwnd Form1Window() override {
+    if (!form1_) form1_ = std::make_unique<Form1>(ports_);
+    form1_->LoadForm();
+    return form1_->hWnd();
+  }
 
  private:
   ViewerPorts ports_;
   std::unique_ptr<Form1> form1_;
   std::unique_ptr<FrmAyarlar> settings_;
+  std::unique_ptr<FrmOnizleme> preview_;
 };
 
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  toolkit::Win32Backend backend;
-  Win32System system;
-  RealGl gl;
-  Win32Files files;
-  toolkit::App app(backend, kApplicationTitle);
-  ProgramForms forms(ViewerPorts{app, gl, system, files});
-  EkranKoruYordam::Main(app, system, forms);
-  if (app.AnyFormLoaded()) backend.RunMessageLoop();
+  Win32Program program;
+  ProgramForms forms(program.ports());
+  EkranKoruYordam::Main(program.app, program.system, forms);
+  if (program.app.AnyFormLoaded()) program.backend.RunMessageLoop();
   return 0;
 }

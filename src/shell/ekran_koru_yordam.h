@@ -20,6 +20,8 @@ class ShellForms {
   virtual void ShowForm1() = 0;         // the full-screen run
   virtual void ShowFrmAyarlar() = 0;    // the settings window
   virtual void LoadFrmOnizleme() = 0;   // the preview, loaded but not shown
+  // Form1's window; asking for it loads Form1 first when it is not loaded.
+  virtual Hwnd Form1Window() = 0;
 };
 
 namespace EkranKoruYordam {
@@ -34,6 +36,15 @@ bool NoInstanceRunning(SystemPort& system, const std::string& title);
 void ChangeScreenSaverPassword(toolkit::App& app, SystemPort& system);
 // The window handle that follows the two mode characters of the argument text.
 std::int32_t ReadHandle(std::string_view argument_text);
+
+// The preview (frm_onizleme.cpp).
+extern std::int16_t PreviewEmbedded;  // -1 while the panel is the host's child, else 0
+extern std::intptr_t PreviewOldProc;  // the panel's own window procedure; 0: none kept
+extern Rect PreviewRect;              // the host's client rectangle, pixels
+void HookPreviewPicture(SystemPort& system, Hwnd hwnd);
+void UnhookPreviewPicture(SystemPort& system, Hwnd hwnd);
+// The procedure that stands on the panel while the preview runs.
+std::intptr_t PreviewWindowProc(Hwnd hwnd, std::uint32_t msg, std::uintptr_t wparam, std::intptr_t lparam);
 
 }  // namespace EkranKoruYordam
 }  // namespace kestrova

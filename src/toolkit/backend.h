@@ -27,8 +27,9 @@ constexpr std::uint32_t kBlack = 0x00000000;
 
 struct Font {
   std::string name;
-  int points = 0;
+  double points = 0;  // fractional sizes such as 14.25 are common
   bool bold = false;
+  bool italic = false;
   int charset = 0;  // 162: Turkish
 };
 
@@ -45,6 +46,7 @@ struct WindowRequest {
   Picture picture;                 // shown unscaled from the top-left corner
   const char* icon = nullptr;      // forms
   Font font;                       // labels
+  bool transparent = false;        // labels: only the text, over what the parent paints
   int x = 0, y = 0, width = 0, height = 0;  // pixels; forms: the outer rectangle
 };
 

@@ -77,6 +77,8 @@ void Control::SetVisible(bool visible) {
 
 double Control::PixelsPerUnitX() const { return container_->scale_pixels_ ? 1.0 : 1.0 / form_->TwipsX(); }
 double Control::PixelsPerUnitY() const { return container_->scale_pixels_ ? 1.0 : 1.0 / form_->TwipsY(); }
+double Control::InnerUnitsPerPixelX() const { return scale_pixels_ ? 1.0 : form_->TwipsX(); }
+double Control::InnerUnitsPerPixelY() const { return scale_pixels_ ? 1.0 : form_->TwipsY(); }
 int Control::PixelLeft() const { return pixels(left_ * PixelsPerUnitX()); }
 int Control::PixelTop() const { return pixels(top_ * PixelsPerUnitY()); }
 int Control::PixelWidth() const { return pixels(width_ * PixelsPerUnitX()); }
@@ -111,10 +113,10 @@ void Control::CreateWindowNow() {
 PictureBox::PictureBox(Form& form, Control* container) : Control(&form, container, WindowKind::kPictureBox) {}
 
 float PictureBox::ScaleWidth() const {
-  return hwnd_ ? static_cast<float>(form_->app().backend().ClientSize(hwnd_).width) : 0.0f;
+  return hwnd_ ? static_cast<float>(form_->app().backend().ClientSize(hwnd_).width * InnerUnitsPerPixelX()) : 0.0f;
 }
 float PictureBox::ScaleHeight() const {
-  return hwnd_ ? static_cast<float>(form_->app().backend().ClientSize(hwnd_).height) : 0.0f;
+  return hwnd_ ? static_cast<float>(form_->app().backend().ClientSize(hwnd_).height * InnerUnitsPerPixelY()) : 0.0f;
 }
 Dc PictureBox::hDC() { return form_->app().backend().GetDc(hwnd_); }
 void PictureBox::SavePicture(const std::string& path) { form_->app().backend().SavePicture(picture, path); }
@@ -151,6 +153,7 @@ WindowRequest Label::Request() const {
   r.caption = Caption;
   r.font = font;
   r.fore_colour = ForeColor;
+  r.transparent = BackStyleTransparent;
   return r;
 }
 

@@ -89,6 +89,9 @@ class Control : public EventSink {
   void ApplyGeometry();
   double PixelsPerUnitX() const;
   double PixelsPerUnitY() const;
+  // Units of this control's own scale in one pixel of its client area.
+  double InnerUnitsPerPixelX() const;
+  double InnerUnitsPerPixelY() const;
   // Scale of this control's own client area for the controls inside it.
   bool scale_pixels_ = true;
 
@@ -109,9 +112,11 @@ class PictureBox : public Control {
  public:
   PictureBox(Form& form, Control* container = nullptr);
 
-  // Inner size in pixels (picture boxes on these forms are scaled in pixels).
+  // Inner size in the box's own scale: pixels, or twips after UseTwipScale.
   float ScaleWidth() const;
   float ScaleHeight() const;
+  // Controls inside the box are placed in twips (set before the form loads).
+  void UseTwipScale() { scale_pixels_ = false; }
   Dc hDC();  // read anew on every use
   void SavePicture(const std::string& path);
   void SetFocus();
@@ -139,6 +144,9 @@ class Label : public Control {
   Font font;
   std::uint32_t ForeColor = kBlack;
   bool AutoSize = false;
+  // Back style transparent: BackColor is not painted and the container shows
+  // through; the container must not clip its children (ClipSiblingsAndChildren).
+  bool BackStyleTransparent = false;
 
  protected:
   WindowRequest Request() const override;

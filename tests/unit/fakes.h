@@ -285,9 +285,11 @@ class FakeSystem : public SystemPort {
     open_keys[*opened] = {root, path};
     return 0;
   }
+  std::vector<unsigned char> query_buffer;  // the data buffer as the last query received it
   long RegQueryValueExA(RegistryKey key, const std::string& name, std::uint32_t* type, unsigned char* data,
                         std::uint32_t* size) override {
     log_.Add("RegQueryValueExA", {double(key), double(*size)}, name);
+    query_buffer.assign(data, data + *size);
     const auto& values = registry[open_keys.at(key)];
     auto it = values.find(name);
     if (it == values.end()) return 2;
@@ -392,7 +394,7 @@ class FakeBackend : public toolkit::Backend {
     }
   }
   toolkit::Size MeasureText(const toolkit::Font& font, const std::string& text) override {
-    return {static_cast<int>(text.size()) * font.points, font.points * 2};
+    return {static_cast<int>(text.size() * font.points), static_cast<int>(font.points * 2)};
   }
   toolkit::Size ClientSize(Hwnd hwnd) override {
     const Window& w = Get(hwnd);

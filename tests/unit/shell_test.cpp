@@ -17,6 +17,7 @@ class RecordingForms : public ShellForms {
   void ShowForm1() override { started.push_back("Form1"); }
   void ShowFrmAyarlar() override { started.push_back("FrmAyarlar"); }
   void LoadFrmOnizleme() override { started.push_back("FrmOnizleme"); }
+  Hwnd Form1Window() override { return 0; }
   std::vector<std::string> started;
 };
 

@@ -40,7 +40,9 @@ TEST_F(Tour, ZoomOutAndBackOnce) {
     form.FieldOfView = from;
     const auto seen = TicksTo(300);
     EXPECT_EQ(seen.at(300), to) << from;
-    if (from == 60) EXPECT_EQ(seen.at(275), 85) << "86 within tick 275, then 85";
+    if (from == 60) {
+      EXPECT_EQ(seen.at(275), 85) << "86 within tick 275, then 85";
+    }
   }
 }
 

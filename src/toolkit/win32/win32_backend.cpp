@@ -4,6 +4,7 @@
 #include <wincodec.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/win32/text.h"
 #include "platform/win32/win32_files.h"
@@ -27,9 +28,10 @@ COLORREF colour(std::uint32_t value) {
 HFONT make_font(const Font& font) {
   if (font.name.empty()) return nullptr;
   HDC screen = GetDC(nullptr);
-  const int height = -MulDiv(font.points, GetDeviceCaps(screen, LOGPIXELSY), 72);
+  // A negative height asks for the character height, which is what a point size means.
+  const int height = -static_cast<int>(std::lround(font.points * GetDeviceCaps(screen, LOGPIXELSY) / 72.0));
   ReleaseDC(nullptr, screen);
-  return CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+  return CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic ? TRUE : FALSE, FALSE, FALSE,
                      static_cast<DWORD>(font.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                      DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, widen(font.name).c_str());
 }
@@ -84,13 +86,23 @@ struct Win32Backend::Window {
                       picture.bgr.data(), &picture_info, DIB_RGB_COLORS);
   }
 
+  void EraseBackground(HDC dc) {
+    // Why: a transparent label leaves its area alone. Its container does not
+    // clip its children, so the container's own painting lies beneath, and
+    // overlapping transparent labels do not wipe out each other's text.
+    if (request.transparent) return;
+    RECT client;
+    GetClientRect(hwnd, &client);
+    FillRect(dc, &client, brush);
+  }
+
   void Paint() {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
     RECT client;
     GetClientRect(hwnd, &client);
     if (request.kind == WindowKind::kLabel) {
-      FillRect(dc, &client, brush);
+      if (!request.transparent) FillRect(dc, &client, brush);
       HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
       SetBkMode(dc, TRANSPARENT);
       SetTextColor(dc, colour(request.fore_colour));
@@ -104,12 +116,9 @@ struct Win32Backend::Window {
 
   LRESULT Handle(UINT msg, WPARAM wparam, LPARAM lparam) {
     switch (msg) {
-      case WM_ERASEBKGND: {
-        RECT client;
-        GetClientRect(hwnd, &client);
-        FillRect(reinterpret_cast<HDC>(wparam), &client, brush);
+      case WM_ERASEBKGND:
+        EraseBackground(reinterpret_cast<HDC>(wparam));
         return 1;
-      }
       case WM_PAINT:
         Paint();
         sink->OnPaint();

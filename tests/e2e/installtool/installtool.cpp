@@ -4,21 +4,12 @@
 
 #include <cstdio>
 
-#include "platform/gl/real_gl.h"
-#include "platform/win32/win32_files.h"
-#include "platform/win32/win32_system.h"
-#include "shell/ekran_koru_yordam.h"
-#include "toolkit/win32/win32_backend.h"
-#include "viewer/form1.h"
+#include "app/win32_program.h"
 
 int main() {
   using namespace kestrova;
-  toolkit::Win32Backend backend;
-  Win32System system;
-  RealGl gl;
-  Win32Files files;
-  toolkit::App app(backend, kApplicationTitle);
-  Form1 form(ViewerPorts{app, gl, system, files});
+  Win32Program program;
+  Form1 form(program.ports());
   try {
     form.ekran_koruyucu_yap();
   } catch (const PlatformFailure& failure) {

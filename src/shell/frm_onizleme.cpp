@@ -1,0 +1,149 @@
+#include "shell/frm_onizleme.h"
+
+#include "core/numbers.h"
+#include "shell/ekran_koru_yordam.h"
+#include "viewer/form1.h"
+
+namespace kestrova {
+
+namespace EkranKoruYordam {
+std::int16_t PreviewEmbedded = 0;
+std::intptr_t PreviewOldProc = 0;
+Rect PreviewRect;
+}  // namespace EkranKoruYordam
+
+namespace {
+
+constexpr std::uint32_t kWmClose = 0x0010;
+constexpr std::uint32_t kRed = 0x000000FF;
+constexpr const char* kLabelFont = "Times New Roman";
+constexpr int kTurkishCharset = 162;
+
+// The system calls PreviewWindowProc with nothing but the message, so the
+// form's Load leaves here what the procedure needs: the form and its port.
+FrmOnizleme* preview_form = nullptr;
+SystemPort* preview_system = nullptr;
+
+struct LabelDesign {
+  int index;
+  const char* caption;
+  std::uint32_t colour;
+  float left, top, width, height;  // twips from the container's corner; auto-size replaces the size
+  double points;
+  bool bold, italic;
+};
+
+constexpr LabelDesign kLabels[] = {
+    {0, "Kestrova", toolkit::kWhite, 480, 0, 1335, 315, 14.25, false, false},
+    {1, "", toolkit::kWhite, 480, 240, 1260, 315, 14.25, false, false},
+    {3, "Ekran Koruyucu", toolkit::kWhite, 480, 720, 1305, 225, 9.75, false, false},
+    {5, "( Ver.1.0.0.3 )", toolkit::kWhite, 600, 960, 1020, 225, 9.75, false, false},
+    {4, kPreviewWebAddress, kRed, 240, 1320, 1635, 330, 14.25, true, false},
+    {2, "", toolkit::kWhite, 0, 0, 75, 330, 14.25, true, true},  // on the hidden form
+};
+
+// Pixels of the host's client area as twips of the form's scale: a 32-bit
+// product, clamped where it would overflow.
+float twips(std::int32_t pixels, std::int16_t twips_per_pixel) {
+  return static_cast<float>(to_int32(static_cast<double>(pixels) * twips_per_pixel));
+}
+
+}  // namespace
+
+FrmOnizleme::FrmOnizleme(toolkit::App& app, SystemPort& system)
+    : toolkit::Form(app, kWindowTitle),
+      Picture1(*this),
+      // Label 2 lies on the form itself, the others on the panel.
+      Label1{{*this, &Picture1}, {*this, &Picture1}, {*this}, {*this, &Picture1}, {*this, &Picture1},
+             {*this, &Picture1}},
+      Timer1(*this),
+      system_(system) {
+  UseTwipScale();
+  BorderStyle = toolkit::Border::kNone;
+  BackColor = toolkit::kBlack;
+  Icon = pictures::kIcon;
+  Move(1470, 4710, 2370, 2265);  // without a border the whole form is client area
+
+  Picture1.UseTwipScale();
+  Picture1.BackColor = toolkit::kBlack;
+  Picture1.SetLeft(120);
+  Picture1.SetTop(0);
+  Picture1.SetWidth(2055);
+  Picture1.SetHeight(1680);
+
+  for (const LabelDesign& d : kLabels) {
+    toolkit::Label& label = Label1[d.index];
+    label.Caption = d.caption;
+    label.ForeColor = d.colour;
+    label.BackStyleTransparent = true;
+    label.AutoSize = true;
+    label.font = {kLabelFont, d.points, d.bold, d.italic, kTurkishCharset};
+    label.SetLeft(d.left);
+    label.SetTop(d.top);
+    label.SetWidth(d.width);
+    label.SetHeight(d.height);
+  }
+
+  Timer1.SetInterval(400);
+  Timer1.Tick = [this] { Timer1_Timer(); };
+}
+
+FrmOnizleme::~FrmOnizleme() {
+  if (preview_form == this) {
+    preview_form = nullptr;
+    preview_system = nullptr;
+  }
+}
+
+void FrmOnizleme::Form_Load() {
+  using namespace EkranKoruYordam;
+  preview_form = this;
+  preview_system = &system_;
+  HookPreviewPicture(system_, Picture1.hWnd());
+  system_.GetClientRect(PreviewParent, &PreviewRect);
+  Picture1.SetLeft(0);
+  Picture1.SetTop(0);
+  Picture1.SetWidth(twips(PreviewRect.right - PreviewRect.left, EkranKoruYordam::TwipsX));
+  Picture1.SetHeight(twips(PreviewRect.bottom - PreviewRect.top, EkranKoruYordam::TwipsY));
+  system_.SetParent(Picture1.hWnd(), PreviewParent);
+  PreviewEmbedded = -1;
+}
+
+void FrmOnizleme::Timer1_Timer() {
+  using namespace EkranKoruYordam;
+  const bool host_is_window = system_.IsWindow(PreviewParent);
+  if (PreviewEmbedded == -1 && host_is_window) return;
+  Unload();
+}
+
+void FrmOnizleme::Form_Unload(int& cancel) {
+  (void)cancel;
+  EkranKoruYordam::UnhookPreviewPicture(system_, Picture1.hWnd());
+}
+
+void EkranKoruYordam::HookPreviewPicture(SystemPort& system, Hwnd hwnd) {
+  PreviewOldProc = system.HookWindowProc(hwnd, PreviewWindowProc);
+}
+
+void EkranKoruYordam::UnhookPreviewPicture(SystemPort& system, Hwnd hwnd) {
+  if (PreviewOldProc == 0) return;
+  // When the host has taken the panel's window down with it, this finds no
+  // window; the kept procedure is let go all the same.
+  system.SetWindowProc(hwnd, PreviewOldProc);
+  PreviewOldProc = 0;
+}
+
+std::intptr_t EkranKoruYordam::PreviewWindowProc(Hwnd hwnd, std::uint32_t msg, std::uintptr_t wparam,
+                                                 std::intptr_t lparam) {
+  if (PreviewOldProc == 0 || preview_form == nullptr) return 0;
+  if (msg == kWmClose) {
+    // Not passed on: the panel's window lives on inside the hidden form, and
+    // the next tick unloads the form.
+    preview_system->SetParent(preview_form->Picture1.hWnd(), preview_form->hWnd());
+    PreviewEmbedded = 0;
+    return 0;
+  }
+  return preview_system->CallWindowProcA(PreviewOldProc, hwnd, msg, wparam, lparam);
+}
+
+}  // namespace kestrova
