@@ -168,34 +168,31 @@ unsigned Win32System::GetSystemDirectoryA(char* buffer, unsigned size) {
   return static_cast<unsigned>(text.size());
 }
 
+namespace {
+// Calls a routine of a library loaded at run time; false when the library or
+// the routine is missing. Why: the screen-saver password routines exist only
+// on the Windows 9x family.
+template <typename Routine, typename Call>
+bool with_routine(const wchar_t* library_name, const char* routine_name, Call&& call) {
+  HMODULE library = LoadLibraryW(library_name);
+  if (library == nullptr) return false;
+  auto routine = reinterpret_cast<Routine>(reinterpret_cast<void*>(GetProcAddress(library, routine_name)));
+  if (routine != nullptr) call(routine);
+  FreeLibrary(library);
+  return routine != nullptr;
+}
+}  // namespace
+
 bool Win32System::VerifyScreenSavePwd(Hwnd owner, std::int32_t* result) {
   using Verify = BOOL(WINAPI*)(HWND);
-  HMODULE library = LoadLibraryW(L"password.cpl");
-  if (library == nullptr) return false;
-  auto verify = reinterpret_cast<Verify>(reinterpret_cast<void*>(GetProcAddress(library, "VerifyScreenSavePwd")));
-  if (verify == nullptr) {
-    FreeLibrary(library);
-    return false;
-  }
-  *result = verify(to_hwnd(owner));
-  FreeLibrary(library);
-  return true;
+  return with_routine<Verify>(L"password.cpl", "VerifyScreenSavePwd",
+                              [&](Verify verify) { *result = verify(to_hwnd(owner)); });
 }
 
 bool Win32System::PwdChangePassword(const std::string& provider, Hwnd owner) {
   using Change = DWORD(WINAPI*)(LPCSTR, HWND, UINT, UINT);
-  HMODULE mpr = LoadLibraryW(L"mpr.dll");
-  if (mpr == nullptr) return false;
-  // Why: only the Windows 9x family's mpr has this routine; elsewhere there is
-  // no screen-saver password to change.
-  auto change = reinterpret_cast<Change>(reinterpret_cast<void*>(GetProcAddress(mpr, "PwdChangePasswordA")));
-  if (change == nullptr) {
-    FreeLibrary(mpr);
-    return false;
-  }
-  change(to_ansi(provider).c_str(), to_hwnd(owner), 0, 0);
-  FreeLibrary(mpr);
-  return true;
+  return with_routine<Change>(L"mpr.dll", "PwdChangePasswordA",
+                              [&](Change change) { change(to_ansi(provider).c_str(), to_hwnd(owner), 0, 0); });
 }
 
 }  // namespace kestrova
