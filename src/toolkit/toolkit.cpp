@@ -168,11 +168,10 @@ void Label::CreateWindowNow() {
 
 // ---------------------------------------------------------------- Timer
 
-Timer::Timer(Form& form, Control* owner) : form_(form), owner_(owner), id_(next_timer_id++) {
+Timer::Timer(Form& form) : form_(form), id_(next_timer_id++) {
   form_.timers_.push_back(this);
 }
 
-Hwnd Timer::OwnerWindow() const { return owner_ ? owner_->hWnd() : form_.hWnd(); }
 
 void Timer::SetInterval(unsigned milliseconds) {
   interval_ = milliseconds;

@@ -155,7 +155,7 @@ class Label : public Control {
 
 class Timer {
  public:
-  Timer(Form& form, Control* owner = nullptr);
+  explicit Timer(Form& form);
   void SetInterval(unsigned milliseconds);
   void SetEnabled(bool enabled);
   bool Enabled() const { return enabled_; }
@@ -168,10 +168,8 @@ class Timer {
   friend class Form;
   void Start();
   void Stop();
-  Hwnd OwnerWindow() const;
 
   Form& form_;
-  Control* owner_;
   unsigned id_;
   unsigned interval_ = 0;
   bool enabled_ = true;
@@ -231,7 +229,6 @@ class Form : public Control {
   friend class App;
   double TwipsX() const;
   double TwipsY() const;
-  Size LastClientSize() const { return client_; }
 
   App& app_;
   std::vector<Control*> controls_;

@@ -24,7 +24,7 @@ Form1::Form1(const ViewerPorts& ports)
       Foto_Kucuk(*this, &Picture1),
       Foto_Buyuk(*this, &Picture1),
       Timer1(*this),
-      Timer2(*this, &Picture1),
+      Timer2(*this),
       ports_(ports) {
   BorderStyle = toolkit::Border::kNone;
   Maximized = true;
