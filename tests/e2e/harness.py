@@ -223,9 +223,11 @@ def copy_prefix(template, target):
     for name in os.listdir(target):
         path = os.path.join(target, name)
         if name.endswith(".reg") and os.path.isfile(path):
-            data = open(path, "rb").read()
+            with open(path, "rb") as f:
+                data = f.read()
             os.unlink(path)
-            open(path, "wb").write(data)
+            with open(path, "wb") as f:
+                f.write(data)
 
 
 def horizontal_shift(before, after, rows, limit=300):

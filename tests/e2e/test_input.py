@@ -38,15 +38,22 @@ class Input(harness.E2ETest):
         self.assertLess(shift, -60, "the picture did not move left (shift %d)" % shift)
 
     def test_page_down_widens_and_the_wheel_zooms(self):
-        self.assertLess(self.view_difference(self.shot("fov100"), 100), 8)
+        # The wheel does not restart the tour, whose own zoom begins 249 ticks
+        # after the last key: Shift, a key without a command, restarts it
+        # before each turn of the wheel, and the comparisons come last.
+        start = self.shot("fov100")
         self.session.xdotool("key", "--repeat", "5", "--delay", "30", "Next")  # PgDn: 100 + 15
         widened = self.shot("fov115")
-        self.assertLess(self.view_difference(widened, 115), self.view_difference(widened, 100) - 3)
+        self.session.key("shift")
         self.session.xdotool("click", "--repeat", "5", "--delay", "30", "4")  # wheel forward: 115 - 20
         narrowed = self.shot("fov95")
-        self.assertLess(self.view_difference(narrowed, 95), self.view_difference(narrowed, 115) - 3)
+        self.session.key("shift")
         self.session.xdotool("click", "--repeat", "3", "--delay", "30", "5")  # wheel back: 95 + 12
-        self.assertLess(self.view_difference(self.shot("fov107"), 107), 8)
+        last = self.shot("fov107")
+        self.assertLess(self.view_difference(start, 100), 8)
+        self.assertLess(self.view_difference(widened, 115), self.view_difference(widened, 100) - 3)
+        self.assertLess(self.view_difference(narrowed, 95), self.view_difference(narrowed, 115) - 3)
+        self.assertLess(self.view_difference(last, 107), 8)
 
     def test_help_panel_shows_at_the_centre_and_f9_hides_it(self):
         help_picture = harness.load_picture("help.jpg")
