@@ -14,7 +14,7 @@ class Panorama(harness.E2ETest):
     def run_and_shoot(self, name, keep_running=False):
         proc = self.session.start_scr("/S")
         self.assertIsNotNone(self.session.wait_for_window(), "no full-screen window")
-        time.sleep(1.5)  # the first frames are up; the banner shows for five seconds
+        time.sleep(1.0)  # the first frames are up, the tour has not started (250 ticks)
         shot = self.session.screenshot(name)
         if not keep_running:
             self.session.key("F10")
