@@ -113,7 +113,12 @@ class Session:
     def __init__(self, size="1024x768x24"):
         self.procs = []
         self.workdir = tempfile.mkdtemp(prefix="kestrova-e2e-")
-        self.xvfb = Xvfb(size)
+        self.env = None
+        try:
+            self.xvfb = Xvfb(size)
+        except BaseException:
+            shutil.rmtree(self.workdir, ignore_errors=True)
+            raise
         try:
             self.prefix = os.path.join(self.workdir, "prefix")
             copy_prefix(TEMPLATE, self.prefix)
@@ -123,7 +128,7 @@ class Session:
             subprocess.run([WINESERVER, "-p"], env=self.env, check=True, timeout=60)
             self.wintool("active", timeout=120)
         except BaseException:
-            self.xvfb.stop()
+            self.close()
             raise
 
     # --- processes
@@ -209,8 +214,9 @@ class Session:
     def close(self):
         for proc in self.procs:
             self.stop(proc)
-        subprocess.run([WINESERVER, "-k"], env=self.env, timeout=60,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if self.env is not None:
+            subprocess.run([WINESERVER, "-k"], env=self.env, timeout=60,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.xvfb.stop()
         shutil.rmtree(self.workdir, ignore_errors=True)
 
