@@ -84,6 +84,13 @@ int Control::PixelTop() const { return pixels(top_ * PixelsPerUnitY()); }
 int Control::PixelWidth() const { return pixels(width_ * PixelsPerUnitX()); }
 int Control::PixelHeight() const { return pixels(height_ * PixelsPerUnitY()); }
 
+float Control::ScaleWidth() const {
+  return hwnd_ ? static_cast<float>(form_->app().backend().ClientSize(hwnd_).width * InnerUnitsPerPixelX()) : 0.0f;
+}
+float Control::ScaleHeight() const {
+  return hwnd_ ? static_cast<float>(form_->app().backend().ClientSize(hwnd_).height * InnerUnitsPerPixelY()) : 0.0f;
+}
+
 void Control::ApplyGeometry() {
   if (hwnd_ == 0) return;
   form_->app().backend().MoveWindow(hwnd_, PixelLeft(), PixelTop(), PixelWidth(), PixelHeight());
@@ -112,12 +119,6 @@ void Control::CreateWindowNow() {
 
 PictureBox::PictureBox(Form& form, Control* container) : Control(&form, container, WindowKind::kPictureBox) {}
 
-float PictureBox::ScaleWidth() const {
-  return hwnd_ ? static_cast<float>(form_->app().backend().ClientSize(hwnd_).width * InnerUnitsPerPixelX()) : 0.0f;
-}
-float PictureBox::ScaleHeight() const {
-  return hwnd_ ? static_cast<float>(form_->app().backend().ClientSize(hwnd_).height * InnerUnitsPerPixelY()) : 0.0f;
-}
 Dc PictureBox::hDC() { return form_->app().backend().GetDc(hwnd_); }
 void PictureBox::SavePicture(const std::string& path) { form_->app().backend().SavePicture(picture, path); }
 
@@ -262,14 +263,6 @@ void Form::Move(float left, float top, float width, float height) {
   app_.backend().MoveWindow(hwnd_, pixels(left / tx), pixels(top / ty), pixels(width / tx), pixels(height / ty));
 }
 
-float Form::ScaleWidth() const {
-  const double w = hwnd_ ? app_.backend().ClientSize(hwnd_).width : 0;
-  return static_cast<float>(scale_pixels_ ? w : w * TwipsX());
-}
-float Form::ScaleHeight() const {
-  const double h = hwnd_ ? app_.backend().ClientSize(hwnd_).height : 0;
-  return static_cast<float>(scale_pixels_ ? h : h * TwipsY());
-}
 
 void Form::LoadForm() {
   if (loaded_) return;

@@ -73,6 +73,11 @@ class Control : public EventSink {
   void SetHeight(float value);
   void SetVisible(bool visible);
 
+  // The client area in the control's own scale: pixels, or twips for a
+  // twip-scaled form or box.
+  float ScaleWidth() const;
+  float ScaleHeight() const;
+
   // Pixel geometry as last handed to the window.
   int PixelLeft() const;
   int PixelTop() const;
@@ -112,9 +117,6 @@ class PictureBox : public Control {
  public:
   PictureBox(Form& form, Control* container = nullptr);
 
-  // Inner size in the box's own scale: pixels, or twips after UseTwipScale.
-  float ScaleWidth() const;
-  float ScaleHeight() const;
   // Controls inside the box are placed in twips (set before the form loads).
   void UseTwipScale() { scale_pixels_ = false; }
   Dc hDC();  // read anew on every use
@@ -191,9 +193,6 @@ class Form : public Control {
 
   // The form's own geometry is in twips.
   void Move(float left, float top, float width, float height);
-  // The client area in the form's scale (pixels, or twips for twip-scaled forms).
-  float ScaleWidth() const;
-  float ScaleHeight() const;
 
   // Design-time properties.
   std::string Caption;
