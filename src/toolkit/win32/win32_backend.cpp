@@ -102,7 +102,7 @@ struct Win32Backend::Window {
     RECT client;
     GetClientRect(hwnd, &client);
     if (request.kind == WindowKind::kLabel) {
-      if (!request.transparent) FillRect(dc, &client, brush);
+      EraseBackground(dc);
       HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
       SetBkMode(dc, TRANSPARENT);
       SetTextColor(dc, colour(request.fore_colour));
