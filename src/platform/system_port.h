@@ -4,21 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
+#include "platform/types.h"
+#include "platform/windows_values.h"
+
 namespace kestrova {
-
-using Hwnd = std::int32_t;       // window handles are 32-bit significant on every Windows
-using Dc = std::uintptr_t;       // device context
-using GlContext = std::uintptr_t;
-using GdiObject = std::uintptr_t;
-
-// A call the platform could not carry out where the program has a handler for
-// it (a routine that cannot be reached, a device context that cannot be read).
-struct PlatformFailure : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 // Byte for byte the 40-byte descriptor that ChoosePixelFormat takes.
 struct PixelFormatDescriptor {
@@ -36,11 +27,6 @@ struct PixelFormatDescriptor {
 };
 static_assert(sizeof(PixelFormatDescriptor) == 40);
 
-constexpr std::uint32_t kPfdDoubleBuffer = 0x1;
-constexpr std::uint32_t kPfdDrawToWindow = 0x4;
-constexpr std::uint32_t kPfdSupportOpenGl = 0x20;
-constexpr std::uint32_t kPfdNeedPalette = 0x80;
-
 struct PaletteEntry {
   std::uint8_t peRed, peGreen, peBlue, peFlags;
 };
@@ -51,17 +37,6 @@ struct LogPalette {
   std::uint16_t palNumEntries = 0;
   PaletteEntry palPalEntry[256] = {};
 };
-
-struct Point {
-  std::int32_t x = 0, y = 0;
-};
-
-struct Rect {
-  std::int32_t left = 0, top = 0, right = 0, bottom = 0;
-};
-
-using RegistryKey = std::uint32_t;  // predefined roots are 0x80000000..0x80000006
-constexpr std::uint32_t kRegDword = 4;
 
 // A replaced window procedure: same arguments and result as a Win32 one.
 using WindowProc = std::intptr_t (*)(Hwnd hwnd, std::uint32_t msg, std::uintptr_t wparam,
@@ -78,12 +53,12 @@ class SystemPort {
   virtual GdiObject CreatePalette(const LogPalette& palette) = 0;
   virtual GdiObject SelectPalette(Dc dc, GdiObject palette, bool background) = 0;
   virtual unsigned RealizePalette(Dc dc) = 0;
-  virtual GlContext CreateContext(Dc dc) = 0;
-  virtual bool MakeCurrent(Dc dc, GlContext context) = 0;
+  virtual GlContext wglCreateContext(Dc dc) = 0;
+  virtual bool wglMakeCurrent(Dc dc, GlContext context) = 0;
   virtual bool SwapBuffers(Dc dc) = 0;
 
   // FindWindowA with no class: the title goes to the system in its ANSI code page.
-  virtual Hwnd FindWindowByTitle(const std::string& title) = 0;
+  virtual Hwnd FindWindowA(const std::string& title) = 0;
   virtual bool SetWindowPos(Hwnd hwnd, Hwnd insert_after, int x, int y, int cx, int cy,
                             unsigned flags) = 0;
   virtual Hwnd GetActiveWindow() = 0;
@@ -97,8 +72,10 @@ class SystemPort {
   // Window-procedure replacement (SetWindowLongPtrA with GWLP_WNDPROC): puts
   // proc on the window and returns the procedure that was there.
   virtual std::intptr_t HookWindowProc(Hwnd hwnd, WindowProc proc) = 0;
-  // Puts a procedure kept from HookWindowProc back; returns the one replaced.
-  virtual std::intptr_t SetWindowProc(Hwnd hwnd, std::intptr_t proc) = 0;
+  // Undoes exactly what HookWindowProc did: the kept procedure goes back on
+  // the window and the hook's own state on it is removed. Returns the
+  // procedure replaced.
+  virtual std::intptr_t UnhookWindowProc(Hwnd hwnd, std::intptr_t old_proc) = 0;
   virtual std::intptr_t CallWindowProcA(std::intptr_t proc, Hwnd hwnd, std::uint32_t msg, std::uintptr_t wparam,
                                        std::intptr_t lparam) = 0;
 
@@ -114,7 +91,7 @@ class SystemPort {
 
   // The screen-saver password change of the Windows 9x family; false when the
   // system has no such service (Windows NT, Wine).
-  virtual bool PwdChangePassword(const std::string& provider, Hwnd owner) = 0;
+  virtual bool PwdChangePasswordA(const std::string& provider, Hwnd owner) = 0;
   // VerifyScreenSavePwd of "password.cpl"; false when there is no such
   // library or routine (the NT family, Wine), with result untouched.
   virtual bool VerifyScreenSavePwd(Hwnd owner, std::int32_t* result) = 0;

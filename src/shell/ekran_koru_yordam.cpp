@@ -43,12 +43,12 @@ void Main(toolkit::App& app, SystemPort& system, ShellForms& forms) {
   }
 }
 
-bool NoInstanceRunning(SystemPort& system, const std::string& title) { return system.FindWindowByTitle(title) == 0; }
+bool NoInstanceRunning(SystemPort& system, const std::string& title) { return system.FindWindowA(title) == 0; }
 
 void ChangeScreenSaverPassword(toolkit::App& app, SystemPort& system) {
   PreviewParent = ReadHandle(app.Command());
   // Where the system has no such service (the NT family, Wine) nothing opens.
-  system.PwdChangePassword("SCRSAVE", PreviewParent);
+  system.PwdChangePasswordA("SCRSAVE", PreviewParent);
 }
 
 }  // namespace kestrova::EkranKoruYordam

@@ -14,10 +14,8 @@ Rect PreviewRect;
 
 namespace {
 
-constexpr std::uint32_t kWmClose = 0x0010;
 constexpr std::uint32_t kRed = 0x000000FF;
 constexpr const char* kLabelFont = "Times New Roman";
-constexpr int kTurkishCharset = 162;
 
 // The system calls PreviewWindowProc with nothing but the message, so the
 // form's Load leaves here what the procedure needs: the form and its port.
@@ -77,7 +75,7 @@ FrmOnizleme::FrmOnizleme(toolkit::App& app, SystemPort& system)
     label.ForeColor = d.colour;
     label.BackStyleTransparent = true;
     label.AutoSize = true;
-    label.font = {kLabelFont, d.points, d.bold, d.italic, kTurkishCharset};
+    label.font = {kLabelFont, d.points, d.bold, d.italic, win::kTurkishCharset};
     label.SetLeft(d.left);
     label.SetTop(d.top);
     label.SetWidth(d.width);
@@ -129,14 +127,14 @@ void EkranKoruYordam::UnhookPreviewPicture(SystemPort& system, Hwnd hwnd) {
   if (PreviewOldProc == 0) return;
   // When the host has taken the panel's window down with it, this finds no
   // window; the kept procedure is let go all the same.
-  system.SetWindowProc(hwnd, PreviewOldProc);
+  system.UnhookWindowProc(hwnd, PreviewOldProc);
   PreviewOldProc = 0;
 }
 
 std::intptr_t EkranKoruYordam::PreviewWindowProc(Hwnd hwnd, std::uint32_t msg, std::uintptr_t wparam,
                                                  std::intptr_t lparam) {
   if (PreviewOldProc == 0 || preview_form == nullptr) return 0;
-  if (msg == kWmClose) {
+  if (msg == win::kWmClose) {
     // Not passed on: the panel's window lives on inside the hidden form, and
     // the next tick unloads the form.
     preview_system->SetParent(preview_form->Picture1.hWnd(), preview_form->hWnd());

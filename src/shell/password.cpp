@@ -8,7 +8,7 @@
 namespace kestrova::EkranKoruYordam {
 
 namespace {
-constexpr std::int32_t kLastPredefinedRoot = static_cast<std::int32_t>(0x80000006u);  // HKEY_DYN_DATA
+constexpr std::int32_t kLastPredefinedRoot = static_cast<std::int32_t>(win::kHkeyDynData);
 constexpr std::uint32_t kBufferSize = 255;
 
 // Where the system has no such service (the NT family, Wine) the answer is
@@ -38,7 +38,7 @@ std::int16_t CheckScreenSaverPassword(SystemPort& system, ShellForms& forms) {
 
 bool PasswordProtectionOn(SystemPort& system) {
   const std::string text =
-      ReadRegistryValue(system, kHkeyCurrentUser, "Control Panel\\Desktop", "ScreenSaveUsePassword");
+      ReadRegistryValue(system, win::kHkeyCurrentUser, "Control Panel\\Desktop", "ScreenSaveUsePassword");
   return parse_leading_number(text) != 0;
 }
 
@@ -47,14 +47,14 @@ std::string ReadRegistryValue(SystemPort& system, RegistryKey root, const std::s
   // Only the seven predefined roots; the smallest signed value is the lower bound.
   if (static_cast<std::int32_t>(root) > kLastPredefinedRoot) return "";
   RegistryKey key = 0;
-  if (system.RegOpenKeyExA(root, path, 0, kKeyRead, &key) != 0) return "";
+  if (system.RegOpenKeyExA(root, path, 0, win::kKeyRead, &key) != 0) return "";
   std::uint32_t size = kBufferSize;
   std::uint32_t type = 0;
   unsigned char buffer[kBufferSize];
   std::fill(std::begin(buffer), std::end(buffer), ' ');
   std::string result;
   if (system.RegQueryValueExA(key, name, &type, buffer, &size) == 0) {
-    const std::string text = type == kRegDword ? format_dword(buffer)
+    const std::string text = type == win::kRegDword ? format_dword(buffer)
                                                : std::string(reinterpret_cast<char*>(buffer), kBufferSize);
     // The reported size counts a text's terminating zero. A value with no data
     // (size 0) has nothing to cut: it gives an empty text, which its caller

@@ -10,8 +10,6 @@
 
 namespace kestrova::EkranKoruYordam {
 
-inline constexpr RegistryKey kHkeyCurrentUser = 0x80000001;
-inline constexpr std::uint32_t kKeyRead = 0x20019;
 
 // The system's verdict on the password for Form1's window, low 16 bits.
 std::int16_t CheckScreenSaverPassword(SystemPort& system, ShellForms& forms);

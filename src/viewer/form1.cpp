@@ -5,9 +5,6 @@
 namespace kestrova {
 
 namespace {
-constexpr int kSwpNoSize = 0x0001, kSwpNoMove = 0x0002, kSwpNoActivate = 0x0010, kSwpShowWindow = 0x0040;
-constexpr Hwnd kHwndTopmost = -1;
-
 void hidden_picture(toolkit::PictureBox& box, const toolkit::Picture& picture) {
   box.picture = picture;
   box.SetVisible(false);
@@ -87,8 +84,8 @@ void Form1::Form_Resize() {
 }
 
 void Form1::Form_Activate() {
-  ports_.system.SetWindowPos(hWnd(), kHwndTopmost, 0, 0, 0, 0,
-                             kSwpNoSize | kSwpNoMove | kSwpNoActivate | kSwpShowWindow);
+  ports_.system.SetWindowPos(hWnd(), win::kHwndTopmost, 0, 0, 0, 0,
+                             win::kSwpNoSize | win::kSwpNoMove | win::kSwpNoActivate | win::kSwpShowWindow);
   Picture1.SetFocus();
 }
 

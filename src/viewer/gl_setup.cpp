@@ -13,7 +13,6 @@ namespace {
 // Shown when a step of the set-up raises a failure; the user is asked to
 // report it by telephone.
 constexpr const char* kSupportTelephone = "0800 000 00 00";
-constexpr unsigned kMbOk = 0x0, kMbIconHand = 0x10;
 
 std::int16_t narrow_format(int format) {
   if (format < std::numeric_limits<std::int16_t>::min() || format > std::numeric_limits<std::int16_t>::max())
@@ -29,8 +28,8 @@ void Form1::opengl_ayarlar1() {
     RotY = 0;
     RotZ = 0;
     GLinicializace::SetupPixelFormat(*this, Picture1.hDC());
-    const GlContext context = ports_.system.CreateContext(Picture1.hDC());
-    ports_.system.MakeCurrent(Picture1.hDC(), context);
+    const GlContext context = ports_.system.wglCreateContext(Picture1.hDC());
+    ports_.system.wglMakeCurrent(Picture1.hDC(), context);
     GlPort& gl = ports_.gl;
     gl.ClearColor(0, 0, 0, 1);
     gl.ClearDepth(1);
@@ -41,7 +40,7 @@ void Form1::opengl_ayarlar1() {
     gl.Enable(gl::kTexture2D);
     LoadGLTextures();
   } catch (const PlatformFailure&) {
-    app().MsgBox(std::string("Hata Oluştu - ") + kSupportTelephone + " Telefona bildire bildirebilirsiniz?", kMbOk);
+    app().MsgBox(std::string("Hata Oluştu - ") + kSupportTelephone + " Telefona bildire bildirebilirsiniz?", win::kMbOk);
     app().End();
   }
 }
@@ -52,7 +51,7 @@ void SetupPixelFormat(Form1& form, Dc hdc) {
   PixelFormatDescriptor pfd;
   pfd.nSize = sizeof(PixelFormatDescriptor);
   pfd.nVersion = 2;
-  pfd.dwFlags = kPfdDoubleBuffer | kPfdSupportOpenGl;
+  pfd.dwFlags = win::kPfdDoubleBuffer | win::kPfdSupportOpenGl;
   pfd.iPixelType = 0;
   pfd.cColorBits = 24;
   pfd.cDepthBits = 24;
@@ -65,7 +64,7 @@ void SetupPixelFormat(Form1& form, Dc hdc) {
 
 void FatalError(Form1& form, const std::string& text) {
   toolkit::App& app = form.app();
-  app.MsgBox("Fatal Error: " + text, kMbOk | kMbIconHand, "Fatal Error In " + app.Title());
+  app.MsgBox("Fatal Error: " + text, win::kMbOk | win::kMbIconHand, "Fatal Error In " + app.Title());
   app.End();
 }
 
@@ -74,7 +73,7 @@ void SetupPalette(Form1& form, Dc hdc) {
   PixelFormatDescriptor pfd;
   const int format = system.GetPixelFormat(hdc);
   system.DescribePixelFormat(hdc, format, sizeof(PixelFormatDescriptor), &pfd);
-  if ((pfd.dwFlags & kPfdNeedPalette) == 0) return;
+  if ((pfd.dwFlags & win::kPfdNeedPalette) == 0) return;
   const std::int32_t count = to_int32(std::pow(2.0, pfd.cColorBits));
   LogPalette palette;
   palette.palVersion = 0x300;

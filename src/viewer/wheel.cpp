@@ -5,7 +5,6 @@
 namespace kestrova {
 
 namespace {
-constexpr std::uint32_t kWmMouseWheel = 0x020A;
 // The run's viewer, for the replaced procedure, which the system calls
 // without any context of ours.
 Form1* wheel_form = nullptr;
@@ -22,13 +21,13 @@ void Form1::UnhookWheel(Hwnd hwnd) {
   // Without a kept procedure there is nothing to put back; a procedure of 0
   // would leave the window unable to take any message.
   if (GLinicializace::WheelOldProc == 0) return;
-  ports_.system.SetWindowProc(hwnd, GLinicializace::WheelOldProc);
+  ports_.system.UnhookWindowProc(hwnd, GLinicializace::WheelOldProc);
 }
 
 std::intptr_t GLinicializace::WheelWindowProc(Hwnd hwnd, std::uint32_t msg, std::uintptr_t wparam,
                                               std::intptr_t lparam) {
   if (wheel_form == nullptr) return 0;
-  if (msg == kWmMouseWheel) {
+  if (msg == win::kWmMouseWheel) {
     try {
       // Only the sign of the wheel distance counts: bit 31 of wParam.
       wheel_form->scroll_move(static_cast<std::int32_t>(static_cast<std::uint32_t>(wparam)));

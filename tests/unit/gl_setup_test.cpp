@@ -104,7 +104,7 @@ TEST_F(GlSetUp, PaletteIsAGreyRampAndNeverOverrunsItsTable) {
     log.Clear();
     system.described = {};
     system.described.cColorBits = c.bits;
-    system.described.dwFlags = c.needs_palette ? kPfdNeedPalette : 0;
+    system.described.dwFlags = c.needs_palette ? win::kPfdNeedPalette : 0;
     system.last_palette = {};
     GLinicializace::SetupPalette(form, 0x99);
     if (c.entries < 0) {

@@ -13,11 +13,8 @@ using testing::CallLog;
 using testing::FakeSystem;
 namespace ekr = EkranKoruYordam;
 
-constexpr RegistryKey kHkcu = 0x80000001;
 constexpr const char* kDesktop = "Control Panel\\Desktop";
 constexpr const char* kName = "ScreenSaveUsePassword";
-constexpr std::uint32_t kRegSz = 1;
-constexpr std::uint32_t kRegBinary = 3;
 
 std::vector<unsigned char> Text(const std::string& text) {
   std::vector<unsigned char> bytes(text.begin(), text.end());
@@ -35,7 +32,7 @@ class Password : public ::testing::Test {
   void Put(RegistryKey root, const std::string& path, std::uint32_t type, std::vector<unsigned char> data) {
     system.registry[{root, path}][kName] = {type, std::move(data)};
   }
-  std::string Read(RegistryKey root = kHkcu, const std::string& path = kDesktop) {
+  std::string Read(RegistryKey root = win::kHkeyCurrentUser, const std::string& path = kDesktop) {
     return ekr::ReadRegistryValue(system, root, path, kName);
   }
 
@@ -51,25 +48,25 @@ TEST_F(Password, ReadsEachKindOfValueAndTellsWhetherProtectionIsOn) {
     bool on;
   } cases[] = {
       {"missing", std::nullopt, "", false},
-      {"text 1", {{kRegSz, Text("1")}}, "1", true},
-      {"text 0", {{kRegSz, Text("0")}}, "0", false},
-      {"text after blanks", {{kRegSz, Text(" 2 on")}}, " 2 on", true},
-      {"text that is no number", {{kRegSz, Text("yes")}}, "yes", false},
-      {"dword 1", {{kRegDword, Dword(1)}}, "001", true},
-      {"dword 0", {{kRegDword, Dword(0)}}, "000", false},
-      {"dword 1234", {{kRegDword, Dword(1234)}}, "123", true},
+      {"text 1", {{win::kRegSz, Text("1")}}, "1", true},
+      {"text 0", {{win::kRegSz, Text("0")}}, "0", false},
+      {"text after blanks", {{win::kRegSz, Text(" 2 on")}}, " 2 on", true},
+      {"text that is no number", {{win::kRegSz, Text("yes")}}, "yes", false},
+      {"dword 1", {{win::kRegDword, Dword(1)}}, "001", true},
+      {"dword 0", {{win::kRegDword, Dword(0)}}, "000", false},
+      {"dword 1234", {{win::kRegDword, Dword(1234)}}, "123", true},
       // Held in single precision first: 99999999 becomes 100000000.
-      {"dword 99999999", {{kRegDword, Dword(99999999)}}, "100", true},
+      {"dword 99999999", {{win::kRegDword, Dword(99999999)}}, "100", true},
       // Characters, not a number: as a DWORD the same bytes would give "001".
-      {"four binary bytes", {{kRegBinary, {1, 0, 0, 0}}}, std::string("\x01\0\0", 3), false},
-      {"254 characters", {{kRegSz, Text(std::string(254, '7'))}}, std::string(254, '7'), true},
-      {"255 characters", {{kRegSz, Text(std::string(255, '7'))}}, "", false},
-      {"no data", {{kRegSz, {}}}, "", false},
-      {"no binary data", {{kRegBinary, {}}}, "", false},
+      {"four binary bytes", {{win::kRegBinary, {1, 0, 0, 0}}}, std::string("\x01\0\0", 3), false},
+      {"254 characters", {{win::kRegSz, Text(std::string(254, '7'))}}, std::string(254, '7'), true},
+      {"255 characters", {{win::kRegSz, Text(std::string(255, '7'))}}, "", false},
+      {"no data", {{win::kRegSz, {}}}, "", false},
+      {"no binary data", {{win::kRegBinary, {}}}, "", false},
   };
   for (const auto& c : cases) {
-    system.registry[{kHkcu, kDesktop}].clear();
-    if (c.value) Put(kHkcu, kDesktop, c.value->first, c.value->second);
+    system.registry[{win::kHkeyCurrentUser, kDesktop}].clear();
+    if (c.value) Put(win::kHkeyCurrentUser, kDesktop, c.value->first, c.value->second);
     log.Clear();
     EXPECT_EQ(Read(), c.text) << c.what;
     // Opened for reading, asked with a 255-byte buffer of spaces, then closed
@@ -77,7 +74,7 @@ TEST_F(Password, ReadsEachKindOfValueAndTellsWhetherProtectionIsOn) {
     EXPECT_EQ(log.Names("Reg"), (std::vector<std::string>{"RegOpenKeyExA", "RegQueryValueExA", "RegCloseKey"}))
         << c.what;
     const Call open = log.Named("RegOpenKeyExA").at(0);
-    EXPECT_EQ(open.args, (std::vector<double>{double(kHkcu), 0, double(0x20019)})) << c.what;
+    EXPECT_EQ(open.args, (std::vector<double>{double(win::kHkeyCurrentUser), 0, double(win::kKeyRead)})) << c.what;
     EXPECT_EQ(open.text, kDesktop);
     EXPECT_EQ(log.Named("RegQueryValueExA").at(0).args[1], 255) << c.what;
     EXPECT_EQ(log.Named("RegQueryValueExA").at(0).text, kName);
@@ -102,7 +99,7 @@ TEST_F(Password, OnlyThePredefinedRootsReachTheRegistry) {
       {0xFFFFFFFF, false},
   };
   for (const auto& c : cases) {
-    Put(c.root, "Software", kRegSz, Text("x"));
+    Put(c.root, "Software", win::kRegSz, Text("x"));
     log.Clear();
     EXPECT_EQ(Read(c.root, "Software"), c.read ? "x" : "") << std::hex << c.root;
     EXPECT_EQ(log.calls.empty(), !c.read) << std::hex << c.root;
@@ -110,7 +107,7 @@ TEST_F(Password, OnlyThePredefinedRootsReachTheRegistry) {
 }
 
 TEST_F(Password, AKeyThatCannotBeOpenedIsNotClosed) {
-  EXPECT_EQ(Read(kHkcu, "No\\Such\\Key"), "");
+  EXPECT_EQ(Read(win::kHkeyCurrentUser, "No\\Such\\Key"), "");
   EXPECT_EQ(log.Names("Reg"), (std::vector<std::string>{"RegOpenKeyExA"}));
   EXPECT_FALSE(ekr::PasswordProtectionOn(system));
 }

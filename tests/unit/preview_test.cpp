@@ -16,8 +16,6 @@ using testing::FakeSystem;
 namespace ekr = EkranKoruYordam;
 
 constexpr Hwnd kHost = 0x4242;
-constexpr std::uint32_t kWmClose = 0x0010;
-constexpr std::uint32_t kWmPaint = 0x000F;
 
 class Preview : public ::testing::Test {
  protected:
@@ -185,7 +183,7 @@ TEST_F(Preview, EachTickAsksForTheHostAndUnloadsUnlessEmbeddedInALiveHost) {
     ekr::PreviewOldProc = 0;
     system.windows = {kHost};
     Load();
-    if (c.closed) Send(kWmClose);
+    if (c.closed) Send(win::kWmClose);
     if (!c.host_alive) system.windows.erase(kHost);
     Tick();
     Tick();
@@ -207,7 +205,7 @@ TEST_F(Preview, CloseTakesThePanelBackIntoTheFormAndTheNextTickUnloadsOnce) {
   Load();
   const Hwnd form_window = form->hWnd();
   for (int i = 1; i <= 2; ++i) {
-    EXPECT_EQ(Send(kWmClose), 0);
+    EXPECT_EQ(Send(win::kWmClose), 0);
     EXPECT_EQ(log.Count("SetParent"), 1u + i);  // the embedding, then one per close
     EXPECT_EQ(log.Named("SetParent").back().args, (std::vector<double>{double(panel), double(form_window)}));
     EXPECT_EQ(system.parents.at(panel), form_window);
@@ -229,10 +227,10 @@ TEST_F(Preview, CloseTakesThePanelBackIntoTheFormAndTheNextTickUnloadsOnce) {
 
 TEST_F(Preview, OtherMessagesGoToTheKeptProcedure) {
   Load();
-  EXPECT_EQ(Send(kWmPaint, 7, 9), 0x5000 + kWmPaint);
+  EXPECT_EQ(Send(win::kWmPaint, 7, 9), 0x5000 + win::kWmPaint);
   const auto calls = log.Named("CallWindowProcA");
   ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0].args, (std::vector<double>{double(0x1000 + panel), double(panel), kWmPaint, 7, 9}));
+  EXPECT_EQ(calls[0].args, (std::vector<double>{double(0x1000 + panel), double(panel), win::kWmPaint, 7, 9}));
   EXPECT_EQ(ekr::PreviewEmbedded, -1);
 }
 
@@ -240,8 +238,8 @@ TEST_F(Preview, WithoutAKeptProcedureEveryMessageGetsZeroAndCloseMovesNothing) {
   Load();
   ekr::PreviewOldProc = 0;  // as when the hook found no procedure on the panel
   log.Clear();
-  EXPECT_EQ(Send(kWmPaint), 0);
-  EXPECT_EQ(Send(kWmClose), 0);
+  EXPECT_EQ(Send(win::kWmPaint), 0);
+  EXPECT_EQ(Send(win::kWmClose), 0);
   EXPECT_EQ(log.Count("CallWindowProcA"), 0u);
   EXPECT_EQ(log.Count("SetParent"), 0u);
   EXPECT_EQ(system.parents.at(panel), kHost);

@@ -3,8 +3,6 @@
 namespace kestrova::testing {
 namespace {
 
-constexpr std::uint32_t kWheel = 0x020A;
-
 std::uintptr_t wheel(int distance, int flags = 0) {
   return static_cast<std::uintptr_t>((static_cast<std::uint32_t>(distance) << 16) | static_cast<std::uint32_t>(flags));
 }
@@ -41,17 +39,17 @@ TEST_F(Wheel, StepsOfFourWithinTheBounds) {
     form.FieldOfView = c.from;
     form.TourTick = 77;
     log.Clear();
-    const std::intptr_t result = Send(kWheel, wheel(c.distance, c.flags), 0x1234);
+    const std::intptr_t result = Send(win::kWmMouseWheel, wheel(c.distance, c.flags), 0x1234);
     EXPECT_EQ(form.FieldOfView, c.to) << c.from << " " << c.distance;
     EXPECT_EQ(log.Count("glNewList"), 2u) << "a full redraw, also at a bound";
     EXPECT_EQ(form.TourTick, 77) << "the wheel leaves the tour alone";
     // The wheel message too reaches the kept procedure, after the zoom.
     const auto passed = log.Named("CallWindowProcA");
     ASSERT_EQ(passed.size(), 1u);
-    EXPECT_EQ(passed[0].args, (std::vector<double>{double(0x1000 + surface), double(surface), double(kWheel),
+    EXPECT_EQ(passed[0].args, (std::vector<double>{double(0x1000 + surface), double(surface), double(win::kWmMouseWheel),
                                                    double(wheel(c.distance, c.flags)), 0x1234}));
     EXPECT_GT(log.IndexOf("CallWindowProcA"), log.IndexOf("SwapBuffers"));
-    EXPECT_EQ(result, 0x5000 + std::intptr_t{kWheel});
+    EXPECT_EQ(result, 0x5000 + std::intptr_t{win::kWmMouseWheel});
   }
 }
 

@@ -60,15 +60,15 @@ GdiObject Win32System::SelectPalette(Dc dc, GdiObject palette, bool background) 
 
 unsigned Win32System::RealizePalette(Dc dc) { return ::RealizePalette(to_dc(dc)); }
 
-GlContext Win32System::CreateContext(Dc dc) { return reinterpret_cast<GlContext>(wglCreateContext(to_dc(dc))); }
+GlContext Win32System::wglCreateContext(Dc dc) { return reinterpret_cast<GlContext>(::wglCreateContext(to_dc(dc))); }
 
-bool Win32System::MakeCurrent(Dc dc, GlContext context) {
-  return wglMakeCurrent(to_dc(dc), reinterpret_cast<HGLRC>(context)) != FALSE;
+bool Win32System::wglMakeCurrent(Dc dc, GlContext context) {
+  return ::wglMakeCurrent(to_dc(dc), reinterpret_cast<HGLRC>(context)) != FALSE;
 }
 
 bool Win32System::SwapBuffers(Dc dc) { return ::SwapBuffers(to_dc(dc)) != FALSE; }
 
-Hwnd Win32System::FindWindowByTitle(const std::string& title) {
+Hwnd Win32System::FindWindowA(const std::string& title) {
   return from_hwnd(::FindWindowA(nullptr, to_ansi(title).c_str()));
 }
 
@@ -121,8 +121,10 @@ std::intptr_t Win32System::HookWindowProc(Hwnd hwnd, WindowProc proc) {
   return SetWindowLongPtrA(to_hwnd(hwnd), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(hook_thunk));
 }
 
-std::intptr_t Win32System::SetWindowProc(Hwnd hwnd, std::intptr_t proc) {
-  return SetWindowLongPtrA(to_hwnd(hwnd), GWLP_WNDPROC, proc);
+std::intptr_t Win32System::UnhookWindowProc(Hwnd hwnd, std::intptr_t old_proc) {
+  const LONG_PTR replaced = SetWindowLongPtrA(to_hwnd(hwnd), GWLP_WNDPROC, old_proc);
+  RemovePropW(to_hwnd(hwnd), kHookProperty);
+  return replaced;
 }
 
 std::intptr_t Win32System::CallWindowProcA(std::intptr_t proc, Hwnd hwnd, std::uint32_t msg, std::uintptr_t wparam,
@@ -189,7 +191,7 @@ bool Win32System::VerifyScreenSavePwd(Hwnd owner, std::int32_t* result) {
                               [&](Verify verify) { *result = verify(to_hwnd(owner)); });
 }
 
-bool Win32System::PwdChangePassword(const std::string& provider, Hwnd owner) {
+bool Win32System::PwdChangePasswordA(const std::string& provider, Hwnd owner) {
   using Change = DWORD(WINAPI*)(LPCSTR, HWND, UINT, UINT);
   return with_routine<Change>(L"mpr.dll", "PwdChangePasswordA",
                               [&](Change change) { change(to_ansi(provider).c_str(), to_hwnd(owner), 0, 0); });

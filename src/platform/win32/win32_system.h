@@ -14,10 +14,10 @@ class Win32System : public SystemPort {
   GdiObject CreatePalette(const LogPalette& palette) override;
   GdiObject SelectPalette(Dc dc, GdiObject palette, bool background) override;
   unsigned RealizePalette(Dc dc) override;
-  GlContext CreateContext(Dc dc) override;
-  bool MakeCurrent(Dc dc, GlContext context) override;
+  GlContext wglCreateContext(Dc dc) override;
+  bool wglMakeCurrent(Dc dc, GlContext context) override;
   bool SwapBuffers(Dc dc) override;
-  Hwnd FindWindowByTitle(const std::string& title) override;
+  Hwnd FindWindowA(const std::string& title) override;
   bool SetWindowPos(Hwnd hwnd, Hwnd insert_after, int x, int y, int cx, int cy, unsigned flags) override;
   Hwnd GetActiveWindow() override;
   int ShowCursor(bool show) override;
@@ -27,7 +27,7 @@ class Win32System : public SystemPort {
   bool GetClientRect(Hwnd hwnd, Rect* rect) override;
   bool IsWindow(Hwnd hwnd) override;
   std::intptr_t HookWindowProc(Hwnd hwnd, WindowProc proc) override;
-  std::intptr_t SetWindowProc(Hwnd hwnd, std::intptr_t proc) override;
+  std::intptr_t UnhookWindowProc(Hwnd hwnd, std::intptr_t old_proc) override;
   std::intptr_t CallWindowProcA(std::intptr_t proc, Hwnd hwnd, std::uint32_t msg, std::uintptr_t wparam,
                                std::intptr_t lparam) override;
   long RegOpenKeyExA(RegistryKey root, const std::string& path, std::uint32_t options, std::uint32_t access,
@@ -36,7 +36,7 @@ class Win32System : public SystemPort {
                        std::uint32_t* size) override;
   long RegCloseKey(RegistryKey key) override;
   unsigned GetSystemDirectoryA(char* buffer, unsigned size) override;
-  bool PwdChangePassword(const std::string& provider, Hwnd owner) override;
+  bool PwdChangePasswordA(const std::string& provider, Hwnd owner) override;
   bool VerifyScreenSavePwd(Hwnd owner, std::int32_t* result) override;
 };
 

@@ -9,7 +9,7 @@ int main() {
   using namespace kestrova::EkranKoruYordam;
   kestrova::Win32System system;
   const std::string value =
-      ReadRegistryValue(system, kHkeyCurrentUser, "Control Panel\\Desktop", "ScreenSaveUsePassword");
+      ReadRegistryValue(system, kestrova::win::kHkeyCurrentUser, "Control Panel\\Desktop", "ScreenSaveUsePassword");
   std::printf("value=%s\n", value.c_str());
   std::printf("on=%d\n", PasswordProtectionOn(system) ? 1 : 0);
   return 0;
