@@ -25,9 +25,14 @@ Int clamp_round(double value) {
 std::int16_t to_int16(double value) { return clamp_round<std::int16_t>(value); }
 std::int32_t to_int32(double value) { return clamp_round<std::int32_t>(value); }
 
-double parse_leading_number(std::string_view text) {
+double parse_leading_number(std::string_view text, Sign sign) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  bool negative = false;
+  if (sign == Sign::kRead && i < text.size() && (text[i] == '-' || text[i] == '+')) {
+    negative = text[i] == '-';
+    ++i;
+  }
   std::size_t end = i;
   while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
   if (end < text.size() && text[end] == '.') {
@@ -37,7 +42,7 @@ double parse_leading_number(std::string_view text) {
   double value = 0;
   // from_chars reads exactly the digits found; "." alone or nothing leaves 0.
   std::from_chars(text.data() + i, text.data() + end, value);
-  return value;
+  return negative ? -value : value;
 }
 
 }  // namespace kestrova

@@ -19,8 +19,13 @@ std::int32_t to_int32(double value);
 // The value as a single-precision field holds it: rounded once, to nearest.
 inline float to_single(double value) { return static_cast<float>(value); }
 
+// Whether a leading number may carry a sign. The window handle of the command
+// line is read without one (a sign reads as 0); a registry setting with one.
+enum class Sign { kRefused, kRead };
+
 // The decimal number, with an optional fraction, at the start of the text after
 // any leading blanks; 0 when none stands there ("1234abc" -> 1234, ":1" -> 0).
-double parse_leading_number(std::string_view text);
+// With Sign::kRead a '+' or '-' may stand right before the digits ("-1" -> -1).
+double parse_leading_number(std::string_view text, Sign sign = Sign::kRefused);
 
 }  // namespace kestrova

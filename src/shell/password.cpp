@@ -39,7 +39,7 @@ std::int16_t CheckScreenSaverPassword(SystemPort& system, ShellForms& forms) {
 bool PasswordProtectionOn(SystemPort& system) {
   const std::string text =
       ReadRegistryValue(system, win::kHkeyCurrentUser, "Control Panel\\Desktop", "ScreenSaveUsePassword");
-  return parse_leading_number(text) != 0;
+  return parse_leading_number(text, Sign::kRead) != 0;
 }
 
 std::string ReadRegistryValue(SystemPort& system, RegistryKey root, const std::string& path,

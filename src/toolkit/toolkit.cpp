@@ -75,8 +75,11 @@ void Control::SetVisible(bool visible) {
   if (hwnd_ != 0) form_->app().backend().ShowWindow(hwnd_, visible ? ShowCommand::kShow : ShowCommand::kHide);
 }
 
-double Control::PixelsPerUnitX() const { return container_->scale_pixels_ ? 1.0 : 1.0 / form_->TwipsX(); }
-double Control::PixelsPerUnitY() const { return container_->scale_pixels_ ? 1.0 : 1.0 / form_->TwipsY(); }
+// A form is its own container, but its Left, Top, Width and Height are twips
+// of the screen whatever scale its client area uses.
+bool Control::InTwips() const { return container_ == this || !container_->scale_pixels_; }
+double Control::PixelsPerUnitX() const { return InTwips() ? 1.0 / form_->TwipsX() : 1.0; }
+double Control::PixelsPerUnitY() const { return InTwips() ? 1.0 / form_->TwipsY() : 1.0; }
 double Control::InnerUnitsPerPixelX() const { return scale_pixels_ ? 1.0 : form_->TwipsX(); }
 double Control::InnerUnitsPerPixelY() const { return scale_pixels_ ? 1.0 : form_->TwipsY(); }
 int Control::PixelLeft() const { return pixels(left_ * PixelsPerUnitX()); }
@@ -227,11 +230,10 @@ WindowRequest Form::Request() const {
   r.back_colour = BackColor;
   r.icon = Icon;
   r.clip = true;
-  const double tx = TwipsX(), ty = TwipsY();
-  r.x = pixels(left_ / tx);
-  r.y = pixels(top_ / ty);
-  r.width = pixels(width_ / tx);
-  r.height = pixels(height_ / ty);
+  r.x = PixelLeft();
+  r.y = PixelTop();
+  r.width = PixelWidth();
+  r.height = PixelHeight();
   return r;
 }
 
@@ -258,9 +260,7 @@ void Form::Move(float left, float top, float width, float height) {
   top_ = top;
   width_ = width;
   height_ = height;
-  if (hwnd_ == 0) return;
-  const double tx = TwipsX(), ty = TwipsY();
-  app_.backend().MoveWindow(hwnd_, pixels(left / tx), pixels(top / ty), pixels(width / tx), pixels(height / ty));
+  ApplyGeometry();
 }
 
 

@@ -55,7 +55,8 @@ class App {
 
 // Anything with a window on a form: picture boxes, labels and the form itself.
 // Left, Top, Width and Height are in the scale of the container (pixels or
-// twips); a fractional pixel is rounded half to even.
+// twips), a form's own in twips of the screen; a fractional pixel is rounded
+// half to even.
 class Control : public EventSink {
  public:
   Control(const Control&) = delete;
@@ -92,6 +93,7 @@ class Control : public EventSink {
   virtual void CreateWindowNow();
   virtual WindowRequest Request() const;
   void ApplyGeometry();
+  bool InTwips() const;
   double PixelsPerUnitX() const;
   double PixelsPerUnitY() const;
   // Units of this control's own scale in one pixel of its client area.

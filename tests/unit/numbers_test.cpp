@@ -38,5 +38,13 @@ TEST(Numbers, LeadingNumber) {
   for (const auto& c : cases) EXPECT_EQ(parse_leading_number(c.text), c.value) << '"' << c.text << '"';
 }
 
+TEST(Numbers, LeadingNumberWithSign) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {{"-5", -5}, {" -1", -1}, {"+2.5x", 2.5}, {"-", 0}, {"--1", 0}, {"- 1", 0}, {"7", 7}, {"x-1", 0}};
+  for (const auto& c : cases) EXPECT_EQ(parse_leading_number(c.text, Sign::kRead), c.value) << '"' << c.text << '"';
+}
+
 }  // namespace
 }  // namespace kestrova

@@ -52,6 +52,11 @@ TEST_F(Password, ReadsEachKindOfValueAndTellsWhetherProtectionIsOn) {
       {"text 0", {{win::kRegSz, Text("0")}}, "0", false},
       {"text after blanks", {{win::kRegSz, Text(" 2 on")}}, " 2 on", true},
       {"text that is no number", {{win::kRegSz, Text("yes")}}, "yes", false},
+      // A sign is read: -1 is a number other than 0.
+      {"text -1", {{win::kRegSz, Text("-1")}}, "-1", true},
+      {"text -0", {{win::kRegSz, Text("-0")}}, "-0", false},
+      {"text +2", {{win::kRegSz, Text("+2")}}, "+2", true},
+      {"text - 1", {{win::kRegSz, Text("- 1")}}, "- 1", false},
       {"dword 1", {{win::kRegDword, Dword(1)}}, "001", true},
       {"dword 0", {{win::kRegDword, Dword(0)}}, "000", false},
       {"dword 1234", {{win::kRegDword, Dword(1234)}}, "123", true},

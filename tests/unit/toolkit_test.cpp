@@ -87,6 +87,48 @@ TEST(Toolkit, UnloadOfTheLastFormEndsTheLoopAndTimersStop) {
   EXPECT_FALSE(app.AnyFormLoaded());
 }
 
+// A form is its own container, yet its Left, Top, Width and Height are twips
+// of the screen, whether its client area is scaled in pixels or in twips.
+class TwipForm : public Form {
+ public:
+  TwipForm(App& app, bool twip_scale) : Form(app, "T") {
+    if (twip_scale) UseTwipScale();
+  }
+};
+
+TEST(Toolkit, AFormsOwnGeometryIsTwipsOfTheScreen) {
+  const struct {
+    bool twip_scale;
+    double twips_per_pixel;
+    float left, top, width, height;
+    std::vector<double> pixels;  // x, y, width, height
+  } cases[] = {
+      {false, 15, 1500, 3000, 4500, 6000, {100, 200, 300, 400}},
+      {true, 15, 1500, 3000, 4500, 6000, {100, 200, 300, 400}},
+      {false, 12, 1200, 120, 2400, 0, {100, 10, 200, 0}},
+      {false, 15, 7680, 5760, 0, 0, {512, 384, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    CallLog log;
+    FakeBackend backend{log};
+    backend.screen.twips_per_pixel_x = backend.screen.twips_per_pixel_y = c.twips_per_pixel;
+    App app{backend, "T"};
+    TwipForm form{app, c.twip_scale};
+    form.LoadForm();
+    form.SetLeft(c.left);
+    form.SetTop(c.top);
+    form.SetWidth(c.width);
+    form.SetHeight(c.height);
+    const auto moves = log.Named("MoveWindow");
+    ASSERT_EQ(moves.size(), 4u);
+    EXPECT_EQ(std::vector<double>(moves.back().args.begin() + 1, moves.back().args.end()), c.pixels) << c.twips_per_pixel << " " << c.left;
+    // Move takes the same twips.
+    form.Move(c.left, c.top, c.width, c.height);
+    const std::vector<double> move_args = log.Named("MoveWindow").back().args;
+    EXPECT_EQ(std::vector<double>(move_args.begin() + 1, move_args.end()), c.pixels);
+  }
+}
+
 TEST(Toolkit, MessageBoxWithoutATitleTakesTheApplicationTitle) {
   CallLog log;
   FakeBackend backend{log};

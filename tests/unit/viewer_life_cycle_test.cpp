@@ -86,6 +86,38 @@ TEST_F(Life, ResizeBeforeTheSetUpDoesNoHarm) {
   EXPECT_EQ(form.Foto_Orta_Mesaj.Left(), -305.0f);
 }
 
+TEST_F(Life, LoadShrinksTheFormAtTheScreensCentreInPixels) {
+  ASSERT_TRUE(ShowForm());
+  // The form's own geometry is twips: the centre (7680, 5760) twips is pixel (512, 384).
+  std::vector<std::vector<double>> before_set_up;
+  const int set_up = log.IndexOf("ChoosePixelFormat");
+  for (int i = 0; i < set_up; ++i)
+    if (log.calls[i].name == "MoveWindow" && log.calls[i].args[0] == form.hWnd()) before_set_up.push_back(log.calls[i].args);
+  ASSERT_FALSE(before_set_up.empty());
+  for (const auto& args : before_set_up)
+    EXPECT_EQ(args, (std::vector<double>{double(form.hWnd()), 512, 384, 0, 0}));
+}
+
+TEST_F(Life, ResizeRaisedByLoadBeforeTheSetUpPassesWithoutHarm) {
+  // A form with a size of its own: Load's shrink raises Resize before any context.
+  form.Move(0, 0, 3000, 1500);
+  ASSERT_TRUE(ShowForm());
+  const int set_up = log.IndexOf("ChoosePixelFormat");
+  ASSERT_GE(set_up, 0);
+  std::vector<std::string> before;
+  for (int i = 0; i < set_up; ++i) before.push_back(log.calls[i].name);
+  // Resize ran: the surface was fitted and a frame recorded, with no projection
+  // for a surface of no height.
+  EXPECT_NE(std::find(before.begin(), before.end(), "glViewport"), before.end());
+  EXPECT_NE(std::find(before.begin(), before.end(), "glNewList"), before.end());
+  EXPECT_EQ(std::find(before.begin(), before.end(), "gluPerspective"), before.end());
+  // And the run went on: set up, hooked, then sized to the screen and drawn.
+  EXPECT_EQ(log.Count("SetWindowLongPtrA"), 1u);
+  EXPECT_EQ(WindowOf(form.Picture1).width, 1024);
+  EXPECT_EQ(WindowOf(form.Picture1).height, 768);
+  EXPECT_GT(log.IndexOf("gluPerspective"), set_up);
+}
+
 TEST_F(Life, EachActivationMakesTheFormTopmostAndFocusesTheSurface) {
   ASSERT_TRUE(ShowForm());
   log.Clear();
