@@ -2,6 +2,7 @@
 // file and is uploaded as the run's one texture.
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "core/numbers.h"
@@ -18,6 +19,8 @@ constexpr const char* kTempFile = "C:\\tarnelo\\velmarin.com";
 constexpr std::int64_t kMaxPixelBytes = 64 * 1024 * 1024;
 // A colour table never holds more than 256 entries.
 constexpr std::int32_t kMaxColourTable = 256;
+constexpr std::size_t kFileHeaderSize = 14;
+constexpr std::size_t kInfoHeaderSize = 40;
 
 std::int32_t i32(const unsigned char* p) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
@@ -27,12 +30,25 @@ std::int16_t i16(const unsigned char* p) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | p[1] << 8));
 }
 
-// Runs one step; a step that fails is abandoned and the next one runs.
+// The fields of the 40-byte info header that the loader reads.
+struct InfoHeader {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::int16_t bit_count = 0;
+  std::int32_t colours_used = 0;
+};
+
+InfoHeader parse_info_header(const unsigned char (&info)[kInfoHeaderSize]) {
+  return {i32(info + 4), i32(info + 8), i16(info + 14), i32(info + 32)};
+}
+
+// Runs one step; a step that fails is abandoned and the next one runs. Running
+// out of memory is such a failure too: the sphere then shows no picture.
 template <typename Step>
 void step(Step&& body) {
   try {
     body();
-  } catch (const PlatformFailure&) {
+  } catch (const std::exception&) {
   }
 }
 
@@ -43,11 +59,12 @@ void Form1::LoadGLTextures() {
   FilesPort& files = ports_.files;
   std::int32_t max_texture_size = 0;
   std::int16_t file = 0;
-  unsigned char file_header[14] = {};
-  unsigned char info_header[40] = {};
+  unsigned char file_header[kFileHeaderSize] = {};
+  unsigned char info_header[kInfoHeaderSize] = {};
   std::int16_t bytes_per_pixel = 0;
   std::int32_t pixel_count = 0;
-  std::vector<unsigned char> pixels;
+  std::unique_ptr<unsigned char[]> pixels;
+  std::size_t pixel_bytes = 0;
 
   gl.GetIntegerv(gl::kMaxTextureSize, &max_texture_size);
   step([&] { file = files.FreeFile(); });
@@ -64,10 +81,7 @@ void Form1::LoadGLTextures() {
   step([&] { files.OpenForRead(file, kTempFile); });
   step([&] { files.Get(file, file_header, sizeof file_header); });
   step([&] { files.Get(file, info_header, sizeof info_header); });
-  const std::int32_t width = i32(info_header + 4);
-  const std::int32_t height = i32(info_header + 8);
-  const std::int16_t bit_count = i16(info_header + 14);
-  const std::int32_t colours_used = i32(info_header + 32);
+  const auto [width, height, bit_count, colours_used] = parse_info_header(info_header);
   if (bit_count < 24) {
     step([&] {
       // The table is read past and not used.
@@ -86,8 +100,20 @@ void Form1::LoadGLTextures() {
   step([&] {
     if (pixel_count < 0 || pixel_count > kMaxPixelBytes) throw PlatformFailure("pixel array size");
     // One byte more than the count; the last finds no data and stays 0.
-    pixels.assign(static_cast<std::size_t>(pixel_count) + 1, 0);
-    files.Get(file, pixels.data(), pixels.size());
+    const std::size_t size = static_cast<std::size_t>(pixel_count) + 1;
+    pixels = std::make_unique_for_overwrite<unsigned char[]>(size);
+    pixel_bytes = size;
+    // Why: zeroing 12.6 MB that the read overwrites at once costs the start
+    // ~10 ms; only what the read leaves unfilled is zeroed, so a short file
+    // still uploads a black tail and never stale memory.
+    std::size_t got = 0;
+    try {
+      got = files.Get(file, pixels.get(), size);
+    } catch (...) {
+      std::memset(pixels.get(), 0, size);
+      throw;
+    }
+    std::memset(pixels.get() + got, 0, size - got);
   });
   step([&] { files.Close(file); });
 
@@ -101,14 +127,13 @@ void Form1::LoadGLTextures() {
   // Why: OpenGL reads width x height x 3 bytes whatever the array holds, so
   // only a picture the array covers, and that the texture can hold, goes up.
   const bool fits = width > 0 && height > 0 && width <= max_texture_size && height <= max_texture_size &&
-                    static_cast<std::int64_t>(pixels.size()) >= std::int64_t{width} * height * 3;
+                    static_cast<std::int64_t>(pixel_bytes) >= std::int64_t{width} * height * 3;
   if (fits) {
-    gl.TexImage2D(gl::kTexture2D, 0, 3, width, height, 0, gl::kBgrExt, gl::kUnsignedByte, pixels.data());
+    gl.TexImage2D(gl::kTexture2D, 0, 3, width, height, 0, gl::kBgrExt, gl::kUnsignedByte, pixels.get());
   }
   step([&] { files.Kill(kTempFile); });
   step([&] { files.RmDir(kTempDirectory); });
-  pixels.clear();
-  pixels.shrink_to_fit();
+  pixels.reset();
 }
 
 }  // namespace kestrova

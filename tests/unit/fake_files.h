@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <new>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,17 +22,24 @@ class FakeFiles : public FilesPort {
 
   std::map<std::string, std::vector<unsigned char>> files;
   std::set<std::string> folders;
-  std::set<std::string> links;    // paths that are links: refused
-  std::set<std::string> failing;  // names of calls that fail
+  std::set<std::string> links;  // paths that are links: nothing goes through them
+  std::set<std::string> failing;     // names of calls that fail
+  std::set<std::string> exhausting;  // names of calls that run out of memory
   bool writable = true;
   std::size_t largest_read = 0;
 
   static std::string FolderOf(const std::string& path) { return path.substr(0, path.find_last_of('\\')); }
+  // The path, or a folder on the way to it, is a link.
+  bool ThroughLink(const std::string& path) const {
+    for (std::size_t at = path.find('\\'); at != std::string::npos; at = path.find('\\', at + 1))
+      if (links.count(path.substr(0, at))) return true;
+    return links.count(path) != 0;
+  }
 
   // What the picture save does: a new file in an existing folder.
   void CreateNew(const std::string& path, std::vector<unsigned char> bytes) {
     Fail("SavePicture");
-    if (!writable || !folders.count(FolderOf(path)) || files.count(path) || links.count(path))
+    if (!writable || !folders.count(FolderOf(path)) || files.count(path) || ThroughLink(path))
       throw PlatformFailure("cannot create");
     files[path] = std::move(bytes);
   }
@@ -44,7 +52,7 @@ class FakeFiles : public FilesPort {
   void OpenForRead(std::int16_t number, const std::string& path) override {
     log_.Add("Open", {double(number)}, path);
     Fail("Open");
-    if (number == 0 || !files.count(path)) throw PlatformFailure("cannot open");
+    if (number == 0 || ThroughLink(path) || !files.count(path)) throw PlatformFailure("cannot open");
     open_[number] = {path, 0};
   }
   std::size_t Get(std::int16_t number, void* buffer, std::size_t size) override {
@@ -68,12 +76,12 @@ class FakeFiles : public FilesPort {
   void Kill(const std::string& path) override {
     log_.Add("Kill", {}, path);
     Fail("Kill");
-    if (links.count(path) || !files.erase(path)) throw PlatformFailure("cannot delete");
+    if (ThroughLink(path) || !files.erase(path)) throw PlatformFailure("cannot delete");
   }
   void MkDir(const std::string& path) override {
     log_.Add("MkDir", {}, path);
     Fail("MkDir");
-    if (!writable || folders.count(path) || links.count(path)) throw PlatformFailure("cannot make");
+    if (!writable || folders.count(path) || ThroughLink(path)) throw PlatformFailure("cannot make");
     folders.insert(path);
   }
   void FileCopy(const std::string& source, const std::string& target) override {
@@ -85,7 +93,7 @@ class FakeFiles : public FilesPort {
   void RmDir(const std::string& path) override {
     log_.Add("RmDir", {}, path);
     Fail("RmDir");
-    if (links.count(path) || !folders.count(path)) throw PlatformFailure("cannot remove");
+    if (ThroughLink(path) || !folders.count(path)) throw PlatformFailure("cannot remove");
     for (const auto& [name, bytes] : files)
       if (FolderOf(name) == path) throw PlatformFailure("not empty");
     folders.erase(path);
@@ -94,6 +102,7 @@ class FakeFiles : public FilesPort {
  private:
   void Fail(const std::string& name) {
     if (failing.count(name)) throw PlatformFailure(name + " fails");
+    if (exhausting.count(name)) throw std::bad_alloc();
   }
   CallLog& log_;
   std::map<std::int16_t, std::pair<std::string, std::size_t>> open_;

@@ -73,9 +73,10 @@ class FakeGl : public GlPort {
                   unsigned type, const void* pixels) override {
     log_.Add("glTexImage2D", {double(target), double(level), double(internal), double(w), double(h),
                               double(border), double(format), double(type)});
-    last_pixels = pixels;
+    const auto* bytes = static_cast<const unsigned char*>(pixels);
+    uploaded.assign(bytes, bytes + static_cast<std::size_t>(w) * h * 3);
   }
-  const void* last_pixels = nullptr;
+  std::vector<unsigned char> uploaded;  // the bytes the last upload read
 
  private:
   CallLog& log_;

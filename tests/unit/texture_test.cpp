@@ -119,6 +119,37 @@ TEST_F(Texture, LinksAtTheFixedPathsAreLeftAlone) {
   EXPECT_TRUE(Upload().args.empty());
 }
 
+TEST_F(Texture, ALinkAtTheFolderIsNotGoneThrough) {
+  // C:\tarnelo is a link to another folder, which holds a file of the same name.
+  files.links.insert(kFolder);
+  files.folders.insert(kFolder);
+  files.files[kFile] = MakeBitmap(4, 4);
+  Load();
+  EXPECT_EQ(files.files.count(kFile), 1u) << "nothing deleted through the link";
+  EXPECT_EQ(files.files[kFile], MakeBitmap(4, 4)) << "nothing written through it";
+  EXPECT_TRUE(files.folders.count(kFolder));
+  EXPECT_TRUE(Upload().args.empty()) << "nothing read through it";
+  EXPECT_TRUE(form.Foto_Orta_Mesaj.Visible());
+}
+
+TEST_F(Texture, RunningOutOfMemoryIsAFailingStepLikeAnyOther) {
+  for (const char* step : {"FreeFile", "Open", "Get", "Close", "SavePicture"}) {
+    files.files.clear();
+    files.folders = {"C:"};
+    files.exhausting = {step};
+    Load();
+    EXPECT_EQ(log.Count("glBindTexture"), 1u) << step;
+    EXPECT_EQ(log.Named("Kill").size(), 2u) << step << ": the loader went on to its end";
+    EXPECT_TRUE(NothingLeft()) << step;
+  }
+  // The decoder of the picture save running out of memory.
+  files.exhausting.clear();
+  backend.save_picture = [](const toolkit::Picture&, const std::string&) { throw std::bad_alloc(); };
+  Load();
+  EXPECT_TRUE(Upload().args.empty());
+  EXPECT_EQ(log.Named("RmDir").size(), 2u);
+}
+
 // The saved file replaced by one with the given header fields.
 class HostileFile : public Texture {
  protected:
@@ -172,6 +203,9 @@ TEST_F(HostileFile, ShortFileUploadsItsFullSizeWithTheRestBlack) {
   ASSERT_FALSE(Upload().args.empty());
   EXPECT_EQ(Upload().args[3], 64);
   EXPECT_EQ(Upload().args[4], 64);
+  ASSERT_EQ(gl.uploaded.size(), 64u * 64 * 3);
+  EXPECT_EQ(std::count(gl.uploaded.begin() + 3, gl.uploaded.begin() + 100, 7), 97) << "the file's bytes";
+  EXPECT_EQ(std::count(gl.uploaded.begin() + 100, gl.uploaded.end(), 0), 64 * 64 * 3 - 100) << "the tail is black";
 }
 
 TEST_F(HostileFile, ThirtyTwoBitsAreUploadedFromTheLargerArray) {
