@@ -37,14 +37,5 @@ void ChangeScreenSaverPassword(toolkit::App& app, SystemPort& system);
 // The window handle that follows the two mode characters of the argument text.
 std::int32_t ReadHandle(std::string_view argument_text);
 
-// The preview (frm_onizleme.cpp).
-extern std::int16_t PreviewEmbedded;  // -1 while the panel is the host's child, else 0
-extern std::intptr_t PreviewOldProc;  // the panel's own window procedure; 0: none kept
-extern Rect PreviewRect;              // the host's client rectangle, pixels
-void HookPreviewPicture(SystemPort& system, Hwnd hwnd);
-void UnhookPreviewPicture(SystemPort& system, Hwnd hwnd);
-// The procedure that stands on the panel while the preview runs.
-std::intptr_t PreviewWindowProc(Hwnd hwnd, std::uint32_t msg, std::uintptr_t wparam, std::intptr_t lparam);
-
 }  // namespace EkranKoruYordam
 }  // namespace kestrova

@@ -1,6 +1,7 @@
 #include "shell/frm_onizleme.h"
 
 #include "core/numbers.h"
+#include "platform/window_hook.h"
 #include "shell/ekran_koru_yordam.h"
 #include "viewer/form1.h"
 
@@ -18,9 +19,8 @@ constexpr std::uint32_t kRed = 0x000000FF;
 constexpr const char* kLabelFont = "Times New Roman";
 
 // The system calls PreviewWindowProc with nothing but the message, so the
-// form's Load leaves here what the procedure needs: the form and its port.
-FrmOnizleme* preview_form = nullptr;
-SystemPort* preview_system = nullptr;
+// hook keeps what the procedure needs: the form and its port.
+WindowHook<FrmOnizleme> preview_hook{EkranKoruYordam::PreviewOldProc};
 
 struct LabelDesign {
   int index;
@@ -87,17 +87,12 @@ FrmOnizleme::FrmOnizleme(toolkit::App& app, SystemPort& system)
 }
 
 FrmOnizleme::~FrmOnizleme() {
-  if (preview_form == this) {
-    preview_form = nullptr;
-    preview_system = nullptr;
-  }
+  if (preview_hook.owner() == this) preview_hook.Forget();
 }
 
 void FrmOnizleme::Form_Load() {
   using namespace EkranKoruYordam;
-  preview_form = this;
-  preview_system = &system_;
-  HookPreviewPicture(system_, Picture1.hWnd());
+  HookPreviewPicture(*this, system_, Picture1.hWnd());
   system_.GetClientRect(PreviewParent, &PreviewRect);
   Picture1.SetLeft(0);
   Picture1.SetTop(0);
@@ -116,32 +111,33 @@ void FrmOnizleme::Timer1_Timer() {
 
 void FrmOnizleme::Form_Unload(int& cancel) {
   (void)cancel;
-  EkranKoruYordam::UnhookPreviewPicture(system_, Picture1.hWnd());
+  EkranKoruYordam::UnhookPreviewPicture(Picture1.hWnd());
 }
 
-void EkranKoruYordam::HookPreviewPicture(SystemPort& system, Hwnd hwnd) {
-  PreviewOldProc = system.HookWindowProc(hwnd, PreviewWindowProc);
+void EkranKoruYordam::HookPreviewPicture(FrmOnizleme& form, SystemPort& system, Hwnd hwnd) {
+  preview_hook.Hook(form, system, hwnd, PreviewWindowProc);
 }
 
-void EkranKoruYordam::UnhookPreviewPicture(SystemPort& system, Hwnd hwnd) {
-  if (PreviewOldProc == 0) return;
+void EkranKoruYordam::UnhookPreviewPicture(Hwnd hwnd) {
   // When the host has taken the panel's window down with it, this finds no
   // window; the kept procedure is let go all the same.
-  system.UnhookWindowProc(hwnd, PreviewOldProc);
+  preview_hook.Unhook(hwnd);
   PreviewOldProc = 0;
 }
 
 std::intptr_t EkranKoruYordam::PreviewWindowProc(Hwnd hwnd, std::uint32_t msg, std::uintptr_t wparam,
                                                  std::intptr_t lparam) {
-  if (PreviewOldProc == 0 || preview_form == nullptr) return 0;
+  FrmOnizleme* form = preview_hook.owner();
+  if (PreviewOldProc == 0 || form == nullptr) return 0;
+  SystemPort& system = *preview_hook.system();
   if (msg == win::kWmClose) {
     // Not passed on: the panel's window lives on inside the hidden form, and
     // the next tick unloads the form.
-    preview_system->SetParent(preview_form->Picture1.hWnd(), preview_form->hWnd());
+    system.SetParent(form->Picture1.hWnd(), form->hWnd());
     PreviewEmbedded = 0;
     return 0;
   }
-  return preview_system->CallWindowProcA(PreviewOldProc, hwnd, msg, wparam, lparam);
+  return system.CallWindowProcA(PreviewOldProc, hwnd, msg, wparam, lparam);
 }
 
 }  // namespace kestrova

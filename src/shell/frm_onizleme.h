@@ -3,6 +3,8 @@
 // window exists and the panel has not been sent WM_CLOSE.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/system_port.h"
 #include "toolkit/toolkit.h"
 
@@ -34,5 +36,16 @@ class FrmOnizleme : public toolkit::Form {
 
   SystemPort& system_;
 };
+
+// The module's preview state and the routines behind the form's events.
+namespace EkranKoruYordam {
+extern std::int16_t PreviewEmbedded;  // -1 while the panel is the host's child, else 0
+extern std::intptr_t PreviewOldProc;  // the panel's own window procedure; 0: none kept
+extern Rect PreviewRect;              // the host's client rectangle, pixels
+void HookPreviewPicture(FrmOnizleme& form, SystemPort& system, Hwnd hwnd);
+void UnhookPreviewPicture(Hwnd hwnd);
+// The procedure that stands on the panel while the preview runs.
+std::intptr_t PreviewWindowProc(Hwnd hwnd, std::uint32_t msg, std::uintptr_t wparam, std::intptr_t lparam);
+}  // namespace EkranKoruYordam
 
 }  // namespace kestrova

@@ -59,7 +59,7 @@ void Form1::Form_Load() {
   EyeZ = 18;
   FieldOfView = 100;
   opengl_ayarlar1();
-  HookWheel(Picture1.hWnd());
+  GLinicializace::HookWheel(*this, Picture1.hWnd());
   app().SetTaskVisible(false);
   ports_.system.ShowCursor(false);
   const toolkit::ScreenMetrics screen = app().Screen();
@@ -94,7 +94,7 @@ void Form1::Form_Unload(int&) { EndRun(); }
 void Form1::Form_Terminate() { EndRun(); }
 
 void Form1::EndRun() {
-  UnhookWheel(Picture1.hWnd());
+  GLinicializace::UnhookWheel(Picture1.hWnd());
   ports_.system.ShowCursor(true);
   app().End();
 }

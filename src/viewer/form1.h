@@ -99,8 +99,6 @@ class Form1 : public toolkit::Form {
   void ShowHelpPanel();
   void LightingPreset(std::int16_t key);
   void Recentre(std::int32_t& X, std::int32_t& Y);
-  void HookWheel(Hwnd hwnd);
-  void UnhookWheel(Hwnd hwnd);
 
   ViewerPorts ports_;
 };

@@ -16,9 +16,12 @@ void SetupPixelFormat(Form1& form, Dc hdc);
 void SetupPalette(Form1& form, Dc hdc);
 }  // namespace GLinicializace
 
+// The wheel hook on Picture1 (wheel.cpp).
 namespace GLinicializace {
 // The procedure Picture1's window had before the wheel hook.
 extern std::intptr_t WheelOldProc;
+void HookWheel(Form1& form, Hwnd hwnd);
+void UnhookWheel(Hwnd hwnd);
 std::intptr_t WheelWindowProc(Hwnd hwnd, std::uint32_t msg, std::uintptr_t wparam, std::intptr_t lparam);
 }  // namespace GLinicializace
 

@@ -1,6 +1,7 @@
 // The timers of a run: the watch on the active window, the automatic tour
 // and the start banner.
 #include "core/numbers.h"
+#include "viewer/field_of_view.h"
 #include "viewer/form1.h"
 #include "viewer/modules.h"
 
@@ -20,11 +21,11 @@ struct Phase {
 
 void widen(Form1& f) {
   f.FieldOfView = to_int32(f.FieldOfView + 0.6);
-  if (f.FieldOfView > 120) f.FieldOfView = 120;
+  if (f.FieldOfView > kWidestView) f.FieldOfView = kWidestView;
 }
 void narrow(Form1& f) {
   f.FieldOfView = to_int32(f.FieldOfView - 0.6);
-  if (f.FieldOfView < 60) f.FieldOfView = 60;
+  if (f.FieldOfView < kNarrowestView) f.FieldOfView = kNarrowestView;
 }
 template <int Tenths>
 void turn_y(Form1& f) {

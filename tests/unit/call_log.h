@@ -2,8 +2,11 @@
 // of each call; and the fake end of the program.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
+
+#include "platform/types.h"
 
 namespace kestrova::testing {
 
@@ -19,8 +22,12 @@ struct Call {
 class CallLog {
  public:
   void Add(std::string name, std::vector<double> args = {}, std::string text = {}) {
+    const bool fails = failing.count(name) != 0;
     calls.push_back({std::move(name), std::move(args), std::move(text)});
+    if (fails) throw PlatformFailure(calls.back().name + " fails");
   }
+  // Calls by these names fail once they are logged, whichever fake makes them.
+  std::set<std::string> failing;
   // Names of the calls in order, optionally only those starting with a prefix.
   std::vector<std::string> Names(const std::string& prefix = "") const {
     std::vector<std::string> out;

@@ -46,6 +46,11 @@ class Preview : public ::testing::Test {
     EXPECT_FALSE(form->Loaded());
     EXPECT_EQ(ekr::PreviewOldProc, 0);
     EXPECT_EQ(system.procs.at(panel), 0x1000 + panel);
+    EXPECT_FALSE(system.hooks.count(panel)) << "the hook's state on the window is removed";
+    // A late message finds no form and moves nothing.
+    const std::size_t moves = log.Count("SetParent");
+    EXPECT_EQ(ekr::PreviewWindowProc(panel, win::kWmClose, 0, 0), 0);
+    EXPECT_EQ(log.Count("SetParent"), moves);
     EXPECT_EQ(log.Count("Quit"), 1u);
   }
 

@@ -27,6 +27,35 @@ TEST_F(Wheel, HookKeepsTheOldProcedureAndEndRunPutsItBack) {
   EXPECT_EQ(system.procs.at(surface), 0x1000 + surface);
 }
 
+TEST_F(Wheel, UnhookUndoesExactlyWhatTheHookDid) {
+  ASSERT_TRUE(system.hooks.count(surface));
+  EXPECT_TRUE(Ends([&] { form.EndRun(); }));
+  EXPECT_EQ(system.procs.at(surface), 0x1000 + surface);
+  EXPECT_FALSE(system.hooks.count(surface)) << "the hook's state on the window is removed";
+  // A message that still reaches the procedure finds no viewer and passes nothing on.
+  log.Clear();
+  EXPECT_EQ(GLinicializace::WheelWindowProc(surface, win::kWmMouseWheel, wheel(-120), 0), 0);
+  EXPECT_EQ(log.calls.size(), 0u);
+  EXPECT_EQ(form.FieldOfView, 100);
+}
+
+TEST_F(Wheel, AFailureInsideTheZoomStillPassesTheMessageOn) {
+  log.failing = {"glViewport"};  // Pohled has no handler of its own
+  const std::intptr_t result = Send(win::kWmMouseWheel, wheel(-120), 5);
+  EXPECT_EQ(form.FieldOfView, 104);
+  EXPECT_EQ(log.Count("glViewport"), 1u);
+  EXPECT_EQ(log.Count("gluPerspective"), 0u) << "the rest of the zoom is abandoned";
+  EXPECT_EQ(log.Count("CallWindowProcA"), 1u);
+  EXPECT_EQ(result, 0x5000 + std::intptr_t{win::kWmMouseWheel});
+}
+
+TEST_F(Wheel, AFailingPassOnGivesZero) {
+  log.failing = {"CallWindowProcA"};
+  EXPECT_EQ(Send(win::kWmMouseWheel, wheel(120)), 0);
+  EXPECT_EQ(form.FieldOfView, 96);
+  EXPECT_EQ(Send(0x0100, 1, 2), 0);
+}
+
 TEST_F(Wheel, StepsOfFourWithinTheBounds) {
   const struct {
     std::int32_t from;
