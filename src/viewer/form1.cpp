@@ -52,6 +52,8 @@ Form1::Form1(const ViewerPorts& ports)
 }
 
 void Form1::Form_Load() {
+  // Why: the form is shrunk to nothing while Load sets it up, so no half-made
+  // window shows; it is moved over the whole screen at the end.
   SetHeight(0);
   SetWidth(0);
   EyeX = 0;
@@ -70,16 +72,15 @@ void Form1::Form_Load() {
 void Form1::Form_Resize() {
   Picture1.SetWidth(ScaleWidth());
   Picture1.SetHeight(ScaleHeight());
-  otoc();
-  Pohled();
-  Picture1_Paint();
+  FullRedraw();
   // The halves are taken in double precision; an odd size gives half a pixel.
   const double w = ScaleWidth(), h = ScaleHeight();
   for (toolkit::PictureBox* banner : {&Foto_Dusuk_Mesaj, &Foto_Orta_Mesaj}) {
-    banner->SetLeft(static_cast<float>(w / 2 - 305));
-    banner->SetTop(static_cast<float>(h / 2 - 40));
-    banner->SetWidth(610);
-    banner->SetHeight(80);
+    const toolkit::Picture& size = banner->picture;
+    banner->SetLeft(static_cast<float>(w / 2 - size.width / 2));
+    banner->SetTop(static_cast<float>(h / 2 - size.height / 2));
+    banner->SetWidth(static_cast<float>(size.width));
+    banner->SetHeight(static_cast<float>(size.height));
   }
 }
 

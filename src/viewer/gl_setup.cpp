@@ -35,11 +35,14 @@ void Form1::opengl_ayarlar1() {
     gl.ClearDepth(1);
     gl.ShadeModel(gl::kFlat);
     gl.Enable(gl::kDepthTest);
+    // Why: the depth clear and enable come twice; harmless, and kept so the
+    // calls are the ones the viewer has always made.
     gl.ClearDepth(1);
     gl.Enable(gl::kDepthTest);
     gl.Enable(gl::kTexture2D);
     LoadGLTextures();
-  } catch (const PlatformFailure&) {
+  } catch (const std::exception&) {
+    // Any failure of the set-up, running out of memory included.
     app().MsgBox(std::string("Hata Oluştu - ") + kSupportTelephone + " Telefona bildire bildirebilirsiniz?", win::kMbOk);
     app().End();
   }

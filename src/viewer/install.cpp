@@ -1,7 +1,5 @@
-// Copying the program into the system directory as a screen saver, and the
-// cursor utility routines.
+// Copying the program into the system directory as a screen saver.
 #include "viewer/form1.h"
-#include "viewer/modules.h"
 
 namespace kestrova {
 
@@ -19,22 +17,5 @@ void Form1::ekran_koruyucu_yap() {
   // An installed copy is replaced, so installing again updates it.
   ports_.files.FileCopy(source, target);
 }
-
-namespace {
-Point own_point;  // the module's point, apart from MousePoint
-}
-
-std::int32_t FareOgren::MouseX(SystemPort& system) {
-  system.GetCursorPos(&own_point);
-  return own_point.x;
-}
-
-std::int32_t FareOgren::MouseY(SystemPort& system) {
-  system.GetCursorPos(&own_point);
-  return own_point.y;
-}
-
-void FareGosterGizle::HideMouse(SystemPort& system) { system.ShowCursor(false); }
-void FareGosterGizle::ShowMouse(SystemPort& system) { system.ShowCursor(true); }
 
 }  // namespace kestrova

@@ -1,4 +1,6 @@
-// Module-level procedures and variables of the viewer.
+// Module-level procedures and variables of the viewer. Module names are
+// written in ASCII: FareOgren is FareÖğren and FareGosterGizle is
+// FareGösterGizle (as FrmOnizleme is the form FrmÖnizleme).
 #pragma once
 
 #include <cstdint>

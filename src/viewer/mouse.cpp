@@ -6,12 +6,6 @@
 
 namespace kestrova {
 
-Point Fare::MousePoint;
-
-void Fare::ReadMousePos(SystemPort& system) { system.GetCursorPos(&MousePoint); }
-
-void Fare::SetMousePos(SystemPort& system, std::int32_t x, std::int32_t y) { system.SetCursorPos(x, y); }
-
 void Form1::Picture_MouseMove() {
   try {
     opengl_hareket(Fare::MousePoint.x, Fare::MousePoint.y);

@@ -58,6 +58,12 @@ void Form1::Picture1_Paint() {
   }
 }
 
+void Form1::FullRedraw() {
+  otoc();
+  Pohled();
+  Picture1_Paint();
+}
+
 void Form1::QuickRedraw() {
   LoadViewTransform();
   ports_.gl.CallList(kDisplayList);

@@ -117,6 +117,7 @@ void Form1::LoadGLTextures() {
   });
   step([&] { files.Close(file); });
 
+  // Why: two slots, of which only the first is ever used: the run has one texture.
   TextureIds.assign(2, 0);
   std::uint32_t name = 0;
   gl.GenTextures(1, &name);

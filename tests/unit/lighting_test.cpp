@@ -96,6 +96,42 @@ TEST_F(Lighting, F3SwitchesOnlyTheLightsOffAndF8AddsItsState) {
   EXPECT_EQ(log.Count("glDisable"), 0u);
 }
 
+TEST_F(Lighting, F3AndF8CallsWithTheirExactArguments) {
+  const auto f = [](float v) { return double(v); };
+  const struct {
+    std::int16_t key;
+    std::vector<std::pair<std::string, V>> calls;
+  } cases[] = {
+      {win::kVkF3,
+       {{"glDisable", {gl::kLighting}}, {"glDisable", {gl::kLight0}}, {"glDisable", {gl::kLight1}}}},
+      {win::kVkF8,
+       {{"glEnable", {gl::kLighting}},
+        {"glEnable", {gl::kLight0}},
+        {"glEnable", {gl::kLight1}},
+        {"glLightfv", {gl::kLight0, gl::kAmbient, 0, 0, f(0.8f), 0}},
+        {"glLightfv", {gl::kLight0, gl::kDiffuse, 0, f(0.8f), 0, 0}},
+        {"glLightfv", {gl::kLight0, gl::kSpecular, f(0.8f), 0, 0, 0}},
+        {"glEnable", {gl::kColorMaterial}},
+        {"glColorMaterial", {gl::kFrontAndBack, gl::kAmbientAndDiffuse}},
+        {"glMaterialfv", {gl::kFront, gl::kShininess, 128, 0, 0, 0}},
+        {"glEnable", {gl::kTexture2D}},
+        {"glPolygonMode", {gl::kFront, gl::kFill}},
+        {"glShadeModel", {gl::kFlat}},
+        {"glEnable", {gl::kNormalize}},
+        {"glEnable", {gl::kLineSmooth}},
+        {"glEnable", {gl::kBlend}},
+        {"glBlendFunc", {gl::kSrcAlpha, gl::kOneMinusSrcAlpha}},
+        {"glHint", {gl::kLineSmoothHint, gl::kDontCare}},
+        {"glLineWidth", {0.5}}}},
+  };
+  for (const auto& c : cases) {
+    Press(c.key);
+    std::vector<std::pair<std::string, V>> got;
+    for (const Call& call : PresetCalls()) got.emplace_back(call.name, call.args);
+    EXPECT_EQ(got, c.calls) << c.key;
+  }
+}
+
 TEST_F(Lighting, APresetLeavesTheHelpPanelShown) {
   std::int16_t f1 = 112;
   form.key_isle(f1);
