@@ -36,12 +36,22 @@ void App::FormUnloaded(Form* form) {
 void App::Activated(Form* form) {
   if (active_ == form) return;  // back from another program: still the active form
   active_ = form;
+  // Why: the system activates a form inside the call that displays it, before
+  // the size it is displayed at is known; Activate waits for Resize.
+  if (form->showing_) {
+    form->activate_pending_ = true;
+    return;
+  }
   form->Form_Activate();
 }
 
 void App::Deactivated(Form* form) {
   if (active_ != form) return;
   active_ = nullptr;
+  if (form->activate_pending_) {
+    form->activate_pending_ = false;  // never activated, so not deactivated either
+    return;
+  }
   form->Form_Deactivate();
 }
 
@@ -280,8 +290,14 @@ void Form::Show() {
   LoadForm();
   if (!loaded_) return;  // Load may have unloaded the form again
   resized_ = false;
+  showing_ = true;
   app_.backend().ShowWindow(hwnd_, Maximized ? ShowCommand::kShowMaximized : ShowCommand::kShow);
+  showing_ = false;
   if (!resized_) Form_Resize();  // a form is always sized once when it is displayed
+  if (activate_pending_) {
+    activate_pending_ = false;
+    Form_Activate();
+  }
 }
 
 void Form::Unload() {

@@ -3,8 +3,8 @@
 // Windows; a Backend makes the windows.
 //
 // Life cycle of a form: Show() loads it first (its windows are created,
-// hidden, and its Load event runs), then displays it; Resize and Activate
-// follow. Activate and Deactivate follow the program's active form: a form is
+// hidden, and its Load event runs), then displays it; Resize and then
+// Activate follow. Activate and Deactivate follow the program's active form: a form is
 // deactivated only when another form of the program becomes active.
 #pragma once
 
@@ -236,6 +236,8 @@ class Form : public Control {
   std::vector<Timer*> timers_;
   bool loaded_ = false;
   bool resized_ = false;
+  bool showing_ = false;           // inside the call that displays the form
+  bool activate_pending_ = false;  // activated while showing_: Activate follows Resize
   Size client_;
   float client_twips_w_ = 0, client_twips_h_ = 0;
 };

@@ -27,6 +27,7 @@ class FakeBackend : public toolkit::Backend {
   toolkit::ScreenMetrics screen{1024, 768, 15, 15};
   std::string command_line;
   bool dc_fails = false;
+  bool activate_on_show = false;
   int frame_extra_width = 6, frame_extra_height = 25;  // a fixed-single frame
   std::map<Hwnd, Window> windows;
   Hwnd focus = 0;
@@ -68,7 +69,11 @@ class FakeBackend : public toolkit::Backend {
   void ShowWindow(Hwnd hwnd, toolkit::ShowCommand command) override {
     log_.Add("ShowWindow", {double(hwnd), double(command)});
     Window& w = Get(hwnd);
+    const bool appears = !w.visible && command != toolkit::ShowCommand::kHide;
     w.visible = command != toolkit::ShowCommand::kHide;
+    // As the system does: a form that appears is activated inside the call,
+    // before it is sized to its maximised state.
+    if (activate_on_show && appears && w.request.kind == toolkit::WindowKind::kForm) w.sink->OnActivate();
     if (command == toolkit::ShowCommand::kShowMaximized) {
       MoveWindowQuietly(hwnd, 0, 0, screen.width, screen.height);
     }

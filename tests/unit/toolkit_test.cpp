@@ -47,6 +47,27 @@ TEST(Toolkit, ShowLoadsHiddenThenDisplaysAndSizes) {
   EXPECT_EQ(shows.back().args[0], form.hWnd());
 }
 
+TEST(Toolkit, ActivateFollowsResizeWhenTheSystemActivatesWhileShowing) {
+  for (bool maximized : {false, true}) {
+    CallLog log;
+    FakeBackend backend{log};
+    backend.activate_on_show = true;
+    App app{backend, "T"};
+    std::vector<std::string> events;
+    NotingForm form{app, events, "F"};
+    form.Maximized = maximized;
+    form.Show();
+    EXPECT_EQ(events, (std::vector<std::string>{"F.Load visible=0", "box made=1", "F.Resize", "F.Activate"}))
+        << maximized;
+    EXPECT_EQ(app.ActiveForm(), &form);
+    // Later activations are not held back.
+    events.clear();
+    form.OnDeactivate(true);
+    form.OnActivate();
+    EXPECT_EQ(events, (std::vector<std::string>{"F.Deactivate", "F.Activate"}));
+  }
+}
+
 TEST(Toolkit, ActivationFollowsTheProgramsActiveForm) {
   CallLog log;
   FakeBackend backend{log};

@@ -118,6 +118,21 @@ TEST_F(Life, ResizeRaisedByLoadBeforeTheSetUpPassesWithoutHarm) {
   EXPECT_GT(log.IndexOf("gluPerspective"), set_up);
 }
 
+TEST_F(Life, AStartRunsLoadThenResizeThenActivate) {
+  backend.activate_on_show = true;  // the system activates the form as it appears
+  ASSERT_TRUE(ShowForm());
+  int shown = -1, last_draw = -1;
+  for (std::size_t i = 0; i < log.calls.size(); ++i) {
+    if (log.calls[i].name == "ShowWindow" && log.calls[i].args[0] == form.hWnd()) shown = int(i);
+    if (log.calls[i].name == "SwapBuffers") last_draw = int(i);
+  }
+  const int topmost = log.IndexOf("SetWindowPos");
+  ASSERT_GE(shown, 0);
+  EXPECT_GT(last_draw, shown) << "the Resize of the display draws";
+  EXPECT_GT(topmost, last_draw) << "Activate comes after it";
+  EXPECT_EQ(log.Count("SetWindowPos"), 1u);
+}
+
 TEST_F(Life, EachActivationMakesTheFormTopmostAndFocusesTheSurface) {
   ASSERT_TRUE(ShowForm());
   log.Clear();
