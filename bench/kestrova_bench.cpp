@@ -30,6 +30,18 @@ void report(const char* name, double value, const char* unit) {
   std::fflush(stdout);
 }
 
+// Milliseconds since this process was created, as Windows records it: what a
+// user waits from the launch, the loader's and the runtime's start included.
+double ms_since_process_creation() {
+  FILETIME created, exited, kernel, user, now;
+  GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+  GetSystemTimePreciseAsFileTime(&now);
+  auto ticks = [](const FILETIME& t) {
+    return (static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+  };
+  return static_cast<double>(ticks(now) - ticks(created)) / 10000.0;  // FILETIME counts 100 ns
+}
+
 double megabytes(SIZE_T bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 
 }  // namespace
@@ -83,17 +95,16 @@ int main(int argc, char** argv) {
     report("timer_ticks", timer_ticks_per_second(), "per_second");
     ExitProcess(0);
   }
+  // The whole start: the process's own, the ports, Load (set-up and
+  // texture) and the first Resize, whose last frame is the first textured
+  // one on screen.
   Win32Program program;
   toolkit::Win32Backend& backend = program.backend;
   Win32Files& files = program.files;
-
-  // The whole start inside the process: Load (set-up and texture) and the
-  // first Resize, whose last frame is the first textured one on screen.
-  const double start = now_ms();
   Form1 form(program.ports());
   form.Show();
   glFinish();
-  report("start_to_first_frame", now_ms() - start, "ms");
+  report("start_to_first_frame", ms_since_process_creation(), "ms");
 
   PROCESS_MEMORY_COUNTERS memory{};
   GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);

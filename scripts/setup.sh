@@ -7,17 +7,19 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 packages=(
   # native build and unit tests
-  cmake g++ make pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
+  cmake g++ make libgtest-dev
   # cross build of Kestrova.scr
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
-  # running it: Wine on a virtual X display, driven and photographed
-  wine64 xvfb xdotool x11-utils imagemagick
+  # running it: Wine on a virtual X display, driven and photographed (import)
+  wine64 xvfb xdotool imagemagick
   # OpenGL tests on Mesa's software renderer
   libegl-dev libegl-mesa0 libgl1-mesa-dri libglu1-mesa-dev libgl-dev
-  # end-to-end tests and the picture script
-  python3 python3-numpy python3-pil fonts-dejavu-core
-  # the Wine child-window fix, built from Debian's own source
-  dpkg-dev autoconf autotools-dev flex bison khronos-api unicode-data libxml-libxml-perl
+  # end-to-end tests, and the picture script (DejaVu Sans and Sans Condensed)
+  python3 python3-numpy python3-pil fonts-dejavu-core fonts-dejavu-extra
+  # the Wine child-window fix, built from Debian's own source; Wine's
+  # configure finds FreeType through pkg-config, and the X extensions' headers
+  # keep the rebuilt winex11.so's features those of Debian's
+  dpkg-dev autoconf autotools-dev flex bison khronos-api unicode-data libxml-libxml-perl pkg-config
   libx11-dev libxext-dev libxcomposite-dev libxrender-dev libxfixes-dev libxi-dev libxrandr-dev
   libxcursor-dev libxinerama-dev libxxf86vm-dev libfreetype-dev libvulkan-dev gcc
 )

@@ -16,6 +16,11 @@ class Input(harness.E2ETest):
         self.assertIsNotNone(self.session.wait_for_window(), "no full-screen window")
         time.sleep(1)
 
+    def restart(self):
+        self.session.stop(self.proc)
+        self.assertTrue(harness.wait_until(lambda: self.session.find() is None, 10, step=0.2), "the run's window stays")
+        self.setUp()
+
     def tearDown(self):
         self.session.stop(self.proc)
         super().tearDown()
@@ -24,10 +29,11 @@ class Input(harness.E2ETest):
         time.sleep(0.4)  # the redraw is on the screen
         return self.session.screenshot(name)
 
-    def view_difference(self, shot, fov):
+    def view_difference(self, shot, fov, scale=0.6):
         panorama = harness.load_picture("panorama-2048.jpg")
         seen = sampled(shot)[BAND.start // 4:BAND.stop // 4]
-        return harness.mean_difference(seen, expected_view(panorama, 1024, 768, fov=fov)[BAND.start // 4:BAND.stop // 4])
+        expected = expected_view(panorama, 1024, 768, fov=fov, scale=scale)
+        return harness.mean_difference(seen, expected[BAND.start // 4:BAND.stop // 4])
 
     def test_right_pans_the_picture_left(self):
         before = self.shot("before_right")
@@ -54,6 +60,25 @@ class Input(harness.E2ETest):
         self.assertLess(self.view_difference(widened, 115), self.view_difference(widened, 100) - 3)
         self.assertLess(self.view_difference(narrowed, 95), self.view_difference(narrowed, 115) - 3)
         self.assertLess(self.view_difference(last, 107), 8)
+
+    def test_f2_and_alt_f2_give_the_widest_view(self):
+        # Field of view 120 and the smallest sphere, 0.00321: the eye at 18
+        # stands far off the centre of a sphere of radius 25.7.
+        shots = {}
+        for chord in ("F2", "alt+F2"):
+            with self.subTest(chord=chord):
+                if shots:
+                    self.restart()
+                self.session.key(chord)
+                shots[chord] = shot = self.shot("widest_" + chord.replace("+", "_"))
+                widest = self.view_difference(shot, 120, scale=0.00321)
+                self.assertLess(widest, 6)
+                self.assertGreater(self.view_difference(shot, 100), widest + 20, "still the first view")
+        self.assertLess(harness.mean_difference(shots["F2"][BAND], shots["alt+F2"][BAND]), 3)
+
+    def test_alt_f4_ends_the_run(self):
+        self.session.key("alt+F4")
+        self.assertEqual(self.assertEndsWithin(self.proc, 5), 0)
 
     def test_help_panel_shows_at_the_centre_and_f9_hides_it(self):
         help_picture = harness.load_picture("help.jpg")
