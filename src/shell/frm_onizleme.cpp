@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "platform/window_hook.h"
+#include "resources.h"
 #include "shell/ekran_koru_yordam.h"
 #include "viewer/form1.h"
 
@@ -35,7 +36,7 @@ constexpr LabelDesign kLabels[] = {
     {0, "Kestrova", toolkit::kWhite, 480, 0, 1335, 315, 14.25, false, false},
     {1, "", toolkit::kWhite, 480, 240, 1260, 315, 14.25, false, false},
     {3, "Ekran Koruyucu", toolkit::kWhite, 480, 720, 1305, 225, 9.75, false, false},
-    {5, "( Ver.1.0.0.3 )", toolkit::kWhite, 600, 960, 1020, 225, 9.75, false, false},
+    {5, "( Ver." KESTROVA_VERSION_TEXT " )", toolkit::kWhite, 600, 960, 1020, 225, 9.75, false, false},
     {4, kPreviewWebAddress, kRed, 240, 1320, 1635, 330, 14.25, true, false},
     {2, "", toolkit::kWhite, 0, 0, 75, 330, 14.25, true, true},  // on the hidden form
 };

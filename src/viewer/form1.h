@@ -8,6 +8,7 @@
 #include "platform/files_port.h"
 #include "platform/gl_port.h"
 #include "platform/system_port.h"
+#include "resources.h"
 #include "toolkit/toolkit.h"
 
 namespace kestrova {
@@ -17,12 +18,12 @@ inline constexpr const char* kWindowTitle = "Kestrova Ekran Koruyucusu";
 
 // The pictures built into the program (resource names and sizes).
 namespace pictures {
-inline constexpr toolkit::Picture kPanorama2048{"PANORAMA_2048", 2048, 2048};
-inline constexpr toolkit::Picture kPanorama1024{"PANORAMA_1024", 1024, 1024};
-inline constexpr toolkit::Picture kBannerMedium{"BANNER_MEDIUM", 610, 80};
-inline constexpr toolkit::Picture kBannerLow{"BANNER_LOW", 610, 80};
-inline constexpr toolkit::Picture kHelp{"HELP_CHART", 650, 286};
-inline constexpr const char* kIcon = "KESTROVA_ICON";
+inline constexpr toolkit::Picture kPanorama2048{KESTROVA_RES_PANORAMA_2048, 2048, 2048};
+inline constexpr toolkit::Picture kPanorama1024{KESTROVA_RES_PANORAMA_1024, 1024, 1024};
+inline constexpr toolkit::Picture kBannerMedium{KESTROVA_RES_BANNER_MEDIUM, 610, 80};
+inline constexpr toolkit::Picture kBannerLow{KESTROVA_RES_BANNER_LOW, 610, 80};
+inline constexpr toolkit::Picture kHelp{KESTROVA_RES_HELP_CHART, 650, 286};
+inline constexpr const char* kIcon = KESTROVA_RES_ICON;
 }  // namespace pictures
 
 // What the viewer reaches outside itself.
