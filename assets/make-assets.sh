@@ -24,7 +24,7 @@ command -v python3 >/dev/null || missing+=(python3)
 for f in "$sans" "$bold" "$cond" "$cbold"; do [ -f "$f" ] || missing+=("$f"); done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "make-assets.sh: missing: ${missing[*]}" >&2
-  echo "install with: apt-get install imagemagick fonts-dejavu-core python3" >&2
+  echo "install with: apt-get install imagemagick fonts-dejavu-core fonts-dejavu-extra python3" >&2
   exit 1
 fi
 [ -f "$src" ] || { echo "make-assets.sh: no source photograph at $src" >&2; exit 1; }

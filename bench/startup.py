@@ -6,6 +6,7 @@ frame, after the upload). Then the in-process split from kestrova_bench.exe.
 Prints one "name value unit" line a figure.
 """
 import os
+import pathlib
 import statistics
 import sys
 import time
@@ -71,7 +72,7 @@ def main():
             path = session._output_file()
             proc = session.start(BENCH, *(["cold"] if run % 2 else []), output=path)
             proc.wait(120)
-            for line in open(path).read().splitlines():
+            for line in pathlib.Path(path).read_text().splitlines():
                 name, value, unit = line.split()
                 parts.setdefault((name, unit), []).append(float(value))
         for (name, unit), values in parts.items():

@@ -15,11 +15,16 @@ const float kScaleCeiling = to_single(9.99999);
 
 }  // namespace
 
+// The panel is the chart's width and four pixels taller than the chart, which
+// it shows from its top-left corner.
+constexpr double kHelpPanelWidth = pictures::kHelp.width;
+constexpr double kHelpPanelHeight = pictures::kHelp.height + 4;
+
 void Form1::ShowHelpPanel() {
-  Picture2.SetLeft(to_single(ScaleWidth() / 2.0 - 325));
-  Picture2.SetTop(to_single(ScaleHeight() / 2.0 - 145));
-  Picture2.SetWidth(650);
-  Picture2.SetHeight(290);
+  Picture2.SetLeft(to_single(ScaleWidth() / 2.0 - kHelpPanelWidth / 2));
+  Picture2.SetTop(to_single(ScaleHeight() / 2.0 - kHelpPanelHeight / 2));
+  Picture2.SetWidth(static_cast<float>(kHelpPanelWidth));
+  Picture2.SetHeight(static_cast<float>(kHelpPanelHeight));
   Picture2.SetVisible(true);
 }
 

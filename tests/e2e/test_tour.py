@@ -1,6 +1,7 @@
 """A full-screen run left alone: the banner goes after five seconds and the
 view tours by itself; and the install operation."""
 import os
+import pathlib
 import time
 
 import harness
@@ -32,7 +33,7 @@ class Tour(harness.E2ETest):
         path = self.session._output_file()
         tool = self.session.start(os.path.join(harness.CROSS, "tests", "e2e", "installtool",
                                                "kestrova_install_test.exe"), output=path)
-        self.assertEqual(self.assertEndsWithin(tool, 30), 0, open(path).read())
+        self.assertEqual(self.assertEndsWithin(tool, 30), 0, pathlib.Path(path).read_text())
         system32 = os.path.join(self.session.prefix, "drive_c", "windows", "system32")
         installed = os.path.join(system32, "kestrova_install_test.scr")
         self.assertTrue(os.path.isfile(installed))
