@@ -54,13 +54,7 @@ class FakeBackend : public toolkit::Backend {
   }
   void MoveWindow(Hwnd hwnd, int x, int y, int width, int height) override {
     log_.Add("MoveWindow", {double(hwnd), double(x), double(y), double(width), double(height)});
-    Window& w = Get(hwnd);
-    const bool resized = w.width != width || w.height != height;
-    w.x = x;
-    w.y = y;
-    w.width = width;
-    w.height = height;
-    if (resized && w.request.kind == toolkit::WindowKind::kForm) w.sink->OnResize();
+    Place(hwnd, x, y, width, height);
   }
   toolkit::Size FrameSizeFor(const toolkit::WindowRequest& request, int cw, int ch) override {
     if (request.border == toolkit::Border::kNone) return {cw, ch};
@@ -75,7 +69,7 @@ class FakeBackend : public toolkit::Backend {
     // before it is sized to its maximised state.
     if (activate_on_show && appears && w.request.kind == toolkit::WindowKind::kForm) w.sink->OnActivate();
     if (command == toolkit::ShowCommand::kShowMaximized) {
-      MoveWindowQuietly(hwnd, 0, 0, screen.width, screen.height);
+      Place(hwnd, 0, 0, screen.width, screen.height);
     }
   }
   toolkit::Size MeasureText(const toolkit::Font& font, const std::string& text) override {
@@ -122,14 +116,15 @@ class FakeBackend : public toolkit::Backend {
   void Quit() override { log_.Add("Quit"); }
 
  private:
-  void MoveWindowQuietly(Hwnd hwnd, int x, int y, int width, int height) {
+  // A form that changes size is told so, as WM_SIZE tells the real one.
+  void Place(Hwnd hwnd, int x, int y, int width, int height) {
     Window& w = Get(hwnd);
     const bool resized = w.width != width || w.height != height;
     w.x = x;
     w.y = y;
     w.width = width;
     w.height = height;
-    if (resized) w.sink->OnResize();
+    if (resized && w.request.kind == toolkit::WindowKind::kForm) w.sink->OnResize();
   }
 
   CallLog& log_;
