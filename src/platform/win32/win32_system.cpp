@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "core/event_guard.h"
 #include "platform/win32/text.h"
 
 namespace kestrova {
@@ -108,11 +109,7 @@ constexpr const wchar_t* kHookProperty = L"KestrovaWindowProc";
 LRESULT CALLBACK hook_thunk(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
   auto proc = reinterpret_cast<WindowProc>(GetPropW(hwnd, kHookProperty));
   if (proc == nullptr) return DefWindowProcA(hwnd, msg, wparam, lparam);
-  try {
-    return proc(from_hwnd(hwnd), msg, wparam, lparam);
-  } catch (const PlatformFailure&) {
-    return 0;
-  }
+  return guard_event<LRESULT>(0, [&] { return proc(from_hwnd(hwnd), msg, wparam, lparam); });
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/event_guard.h"
 #include "platform/win32/text.h"
 #include "platform/win32/win32_files.h"
 
@@ -196,12 +197,7 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) 
     window->hwnd = nullptr;
     return DefWindowProcW(hwnd, msg, wparam, lparam);
   }
-  try {
-    return window->Handle(msg, wparam, lparam);
-  } catch (const PlatformFailure&) {
-    // A failing step ends the event that met it; the program goes on.
-    return 0;
-  }
+  return guard_event<LRESULT>(0, [&] { return window->Handle(msg, wparam, lparam); });
 }
 
 void register_classes() {
