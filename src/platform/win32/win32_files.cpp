@@ -12,16 +12,49 @@ constexpr std::int16_t kLastFileNumber = 255;
 
 [[noreturn]] void fail(const char* what) { throw PlatformFailure(what); }
 
-// Why: a link planted at one of the program's fixed paths must not make it
-// delete, remove or write anything else; links count as "not ours".
 DWORD attributes_of(const std::wstring& path) { return GetFileAttributesW(path.c_str()); }
 bool is_link(DWORD attributes) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
 }
 
+// The path from its drive root, as the system resolves it ("." and ".." gone),
+// so that what is checked is what is acted on.
+std::wstring full_path(const std::string& path) {
+  const std::wstring wide = widen(path);
+  std::wstring full(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (n == 0) fail("bad path");
+    if (n < full.size()) {
+      full.resize(n);
+      return full;
+    }
+    full.resize(n);
+  }
+}
+
+// The attributes of the path's last part (INVALID_FILE_ATTRIBUTES when it is
+// missing). Why: a link planted at any part of the program's fixed paths, the
+// drive root down, must not make it delete, remove, read or write anything
+// else; links count as "not ours".
+DWORD attributes_off_links(const std::wstring& path) {
+  DWORD attributes = INVALID_FILE_ATTRIBUTES;
+  for (std::size_t at = path.find_first_of(L"\\/");; at = path.find_first_of(L"\\/", at + 1)) {
+    std::size_t length = at == std::wstring::npos ? path.size() : at;
+    if (length > 0 && path[length - 1] == L':') ++length;  // the root is "C:\"; "C:" is the current folder
+    if (length > 0) {
+      attributes = attributes_of(path.substr(0, length));
+      if (is_link(attributes)) fail("a link on the path");
+    }
+    if (at == std::wstring::npos) return attributes;
+  }
+}
+
+// The folder a path lies in; a drive root keeps its separator.
 std::wstring folder_of(const std::wstring& path) {
   const std::size_t slash = path.find_last_of(L"\\/");
-  return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
+  if (slash == std::wstring::npos) return std::wstring();
+  return path.substr(0, slash > 0 && path[slash - 1] == L':' ? slash + 1 : slash);
 }
 
 // The handle names the path it was asked for, not somewhere a link led to.
@@ -48,7 +81,9 @@ std::int16_t Win32Files::FreeFile() {
 
 void Win32Files::OpenForRead(std::int16_t number, const std::string& path) {
   if (number < 1 || number > kLastFileNumber || open_.count(number)) fail("bad file number");
-  HANDLE file = CreateFileW(widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+  const std::wstring full = full_path(path);
+  attributes_off_links(full);
+  HANDLE file = CreateFileW(full.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (file == INVALID_HANDLE_VALUE) fail("cannot open the file");
   BY_HANDLE_FILE_INFORMATION info{};
@@ -83,23 +118,25 @@ void Win32Files::Close(std::int16_t number) {
 }
 
 void Win32Files::Kill(const std::string& path) {
-  const std::wstring wide = widen(path);
-  const DWORD attributes = attributes_of(wide);
+  const std::wstring full = full_path(path);
+  const DWORD attributes = attributes_off_links(full);
   if (attributes == INVALID_FILE_ATTRIBUTES) fail("no such file");
-  if (is_link(attributes) || (attributes & FILE_ATTRIBUTE_DIRECTORY)) fail("not a plain file");
-  if (!DeleteFileW(wide.c_str())) fail("cannot delete");
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) fail("not a plain file");
+  if (!DeleteFileW(full.c_str())) fail("cannot delete");
 }
 
 void Win32Files::MkDir(const std::string& path) {
-  if (!CreateDirectoryW(widen(path).c_str(), nullptr)) fail("cannot make the directory");
+  const std::wstring full = full_path(path);
+  attributes_off_links(full);
+  if (!CreateDirectoryW(full.c_str(), nullptr)) fail("cannot make the directory");
 }
 
 void Win32Files::RmDir(const std::string& path) {
-  const std::wstring wide = widen(path);
-  const DWORD attributes = attributes_of(wide);
+  const std::wstring full = full_path(path);
+  const DWORD attributes = attributes_off_links(full);
   if (attributes == INVALID_FILE_ATTRIBUTES) fail("no such directory");
-  if (is_link(attributes) || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) fail("not a plain directory");
-  if (!RemoveDirectoryW(wide.c_str())) fail("cannot remove the directory");
+  if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) fail("not a plain directory");
+  if (!RemoveDirectoryW(full.c_str())) fail("cannot remove the directory");
 }
 
 void Win32Files::FileCopy(const std::string& source, const std::string& target) {
@@ -107,12 +144,10 @@ void Win32Files::FileCopy(const std::string& source, const std::string& target) 
 }
 
 void* CreateNewFile(const std::string& path) {
-  const std::wstring wide = widen(path);
-  const std::wstring folder = folder_of(wide);
-  const DWORD folder_attributes = attributes_of(folder);
-  if (folder_attributes == INVALID_FILE_ATTRIBUTES || is_link(folder_attributes) ||
-      !(folder_attributes & FILE_ATTRIBUTE_DIRECTORY))
-    fail("the folder is missing or a link");
+  const std::wstring wide = full_path(path);
+  const DWORD folder_attributes = attributes_off_links(folder_of(wide));
+  if (folder_attributes == INVALID_FILE_ATTRIBUTES || !(folder_attributes & FILE_ATTRIBUTE_DIRECTORY))
+    fail("the folder is missing");
   // CREATE_NEW: whatever already stands at the path, a link included, is left alone.
   HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
