@@ -12,6 +12,9 @@ constexpr std::int16_t kLastFileNumber = 255;
 
 [[noreturn]] void fail(const char* what) { throw PlatformFailure(what); }
 
+// ReadFile and WriteFile take a 32-bit count: large transfers go in pieces.
+DWORD chunk_of(std::size_t left) { return static_cast<DWORD>(left > (1u << 24) ? (1u << 24) : left); }
+
 DWORD attributes_of(const std::wstring& path) { return GetFileAttributesW(path.c_str()); }
 bool is_link(DWORD attributes) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
@@ -69,8 +72,8 @@ bool names_path(HANDLE file, const std::wstring& path) {
 
 }  // namespace
 
-Win32Files::~Win32Files() {
-  for (auto& [number, handle] : open_) CloseHandle(handle);
+FileHandle::~FileHandle() {
+  if (handle_ != nullptr) CloseHandle(handle_);
 }
 
 std::int16_t Win32Files::FreeFile() {
@@ -86,13 +89,12 @@ void Win32Files::OpenForRead(std::int16_t number, const std::string& path) {
   HANDLE file = CreateFileW(full.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (file == INVALID_HANDLE_VALUE) fail("cannot open the file");
+  FileHandle owned(file);
   BY_HANDLE_FILE_INFORMATION info{};
   if (!GetFileInformationByHandle(file, &info) ||
-      (info.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) != 0) {
-    CloseHandle(file);
+      (info.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) != 0)
     fail("not a plain file");
-  }
-  open_[number] = file;
+  open_.emplace(number, std::move(owned));
 }
 
 std::size_t Win32Files::Get(std::int16_t number, void* buffer, std::size_t size) {
@@ -101,9 +103,8 @@ std::size_t Win32Files::Get(std::int16_t number, void* buffer, std::size_t size)
   auto* out = static_cast<unsigned char*>(buffer);
   std::size_t done = 0;
   while (done < size) {
-    const DWORD chunk = static_cast<DWORD>(size - done > (1u << 24) ? (1u << 24) : size - done);
     DWORD got = 0;
-    if (!ReadFile(it->second, out + done, chunk, &got, nullptr)) fail("read failed");
+    if (!ReadFile(it->second.get(), out + done, chunk_of(size - done), &got, nullptr)) fail("read failed");
     if (got == 0) break;  // the end of the file: the rest stays as it was
     done += got;
   }
@@ -113,7 +114,6 @@ std::size_t Win32Files::Get(std::int16_t number, void* buffer, std::size_t size)
 void Win32Files::Close(std::int16_t number) {
   auto it = open_.find(number);
   if (it == open_.end()) fail("file not open");
-  CloseHandle(it->second);
   open_.erase(it);
 }
 
@@ -143,36 +143,36 @@ void Win32Files::FileCopy(const std::string& source, const std::string& target) 
   if (!CopyFileW(widen(source).c_str(), widen(target).c_str(), FALSE)) fail("cannot copy the file");
 }
 
-void* CreateNewFile(const std::string& path) {
-  const std::wstring wide = full_path(path);
-  const DWORD folder_attributes = attributes_off_links(folder_of(wide));
+namespace {
+FileHandle create_new(const std::wstring& path) {
+  const DWORD folder_attributes = attributes_off_links(folder_of(path));
   if (folder_attributes == INVALID_FILE_ATTRIBUTES || !(folder_attributes & FILE_ATTRIBUTE_DIRECTORY))
     fail("the folder is missing");
   // CREATE_NEW: whatever already stands at the path, a link included, is left alone.
-  HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+  HANDLE made = CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-  if (file == INVALID_HANDLE_VALUE) fail("cannot create the file");
-  if (!names_path(file, wide)) {
+  if (made == INVALID_HANDLE_VALUE) fail("cannot create the file");
+  FileHandle file(made);
+  if (!names_path(made, path)) {
     // The folder was swapped for a link meanwhile: take back the new file.
     FILE_DISPOSITION_INFO dispose{TRUE};
-    SetFileInformationByHandle(file, FileDispositionInfo, &dispose, sizeof dispose);
-    CloseHandle(file);
+    SetFileInformationByHandle(made, FileDispositionInfo, &dispose, sizeof dispose);
     fail("the file did not land where it was asked for");
   }
   return file;
 }
+}  // namespace
 
-void WriteNewFile(void* file, const void* bytes, std::size_t size) {
+NewFile::NewFile(const std::string& path) : file_(create_new(full_path(path))) {}
+
+void NewFile::Write(const void* bytes, std::size_t size) {
   const auto* in = static_cast<const unsigned char*>(bytes);
   while (size > 0) {
-    const DWORD chunk = static_cast<DWORD>(size > (1u << 24) ? (1u << 24) : size);
     DWORD written = 0;
-    if (!WriteFile(static_cast<HANDLE>(file), in, chunk, &written, nullptr) || written == 0) fail("write failed");
+    if (!WriteFile(file_.get(), in, chunk_of(size), &written, nullptr) || written == 0) fail("write failed");
     in += written;
     size -= written;
   }
 }
-
-void CloseNewFile(void* file) { CloseHandle(static_cast<HANDLE>(file)); }
 
 }  // namespace kestrova

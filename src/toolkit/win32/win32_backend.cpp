@@ -46,6 +46,25 @@ DWORD form_style(const WindowRequest& r) {
 
 DWORD form_ex_style(const WindowRequest& r) { return r.in_taskbar ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW; }
 
+// A COM interface pointer, released when its owner goes.
+template <typename Interface>
+class ComRef {
+ public:
+  ComRef() = default;
+  ComRef(const ComRef&) = delete;
+  ComRef& operator=(const ComRef&) = delete;
+  ~ComRef() {
+    if (pointer_ != nullptr) pointer_->Release();
+  }
+  // Where a creating call puts the pointer it hands over.
+  Interface** put() { return &pointer_; }
+  Interface* get() const { return pointer_; }
+  Interface* operator->() const { return pointer_; }
+
+ private:
+  Interface* pointer_ = nullptr;
+};
+
 }  // namespace
 
 struct Win32Backend::Window {
@@ -425,19 +444,13 @@ void Win32Backend::SavePicture(const Picture& picture, const std::string& path) 
   put32(34, image);                                       // biSizeImage
   put32(38, 2835);                                        // 72 dots per inch
   put32(42, 2835);
-  void* file = CreateNewFile(path);
-  try {
-    WriteNewFile(file, header, sizeof header);
-    const unsigned char fill[4] = {};
-    for (int y = decoded.height - 1; y >= 0; --y) {
-      WriteNewFile(file, decoded.bgr.data() + static_cast<std::size_t>(y) * decoded.stride, row);
-      if (padded > row) WriteNewFile(file, fill, padded - row);
-    }
-  } catch (...) {
-    CloseNewFile(file);
-    throw;
+  NewFile file(path);
+  file.Write(header, sizeof header);
+  const unsigned char fill[4] = {};
+  for (int y = decoded.height - 1; y >= 0; --y) {
+    file.Write(decoded.bgr.data() + static_cast<std::size_t>(y) * decoded.stride, row);
+    if (padded > row) file.Write(fill, padded - row);
   }
-  CloseNewFile(file);
 }
 
 int Win32Backend::ShowMessageBox(const std::string& text, const std::string& title, unsigned style) {
@@ -468,20 +481,23 @@ DecodedPicture DecodeEmbeddedPicture(const char* resource) {
   const DWORD size = SizeofResource(module, found);
   if (bytes == nullptr || size == 0) return out;
 
-  IWICImagingFactory* factory = nullptr;
-  IWICStream* stream = nullptr;
-  IWICBitmapDecoder* decoder = nullptr;
-  IWICBitmapFrameDecode* frame = nullptr;
-  IWICFormatConverter* converter = nullptr;
+  // Released in the reverse order of their making.
+  ComRef<IWICImagingFactory> factory;
+  ComRef<IWICStream> stream;
+  ComRef<IWICBitmapDecoder> decoder;
+  ComRef<IWICBitmapFrameDecode> frame;
+  ComRef<IWICFormatConverter> converter;
   UINT width = 0, height = 0;
+  // Why: InitializeFromMemory takes a writable pointer but only reads the resource.
+  BYTE* jpeg = static_cast<BYTE*>(const_cast<void*>(bytes));
   bool ok = SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                       IID_PPV_ARGS(&factory))) &&
-            SUCCEEDED(factory->CreateStream(&stream)) &&
-            SUCCEEDED(stream->InitializeFromMemory(static_cast<BYTE*>(const_cast<void*>(bytes)), size)) &&
-            SUCCEEDED(factory->CreateDecoderFromStream(stream, nullptr, WICDecodeMetadataCacheOnDemand,
-                                                       &decoder)) &&
-            SUCCEEDED(decoder->GetFrame(0, &frame)) && SUCCEEDED(factory->CreateFormatConverter(&converter)) &&
-            SUCCEEDED(converter->Initialize(frame, GUID_WICPixelFormat24bppBGR, WICBitmapDitherTypeNone,
+                                       IID_PPV_ARGS(factory.put()))) &&
+            SUCCEEDED(factory->CreateStream(stream.put())) && SUCCEEDED(stream->InitializeFromMemory(jpeg, size)) &&
+            SUCCEEDED(factory->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand,
+                                                       decoder.put())) &&
+            SUCCEEDED(decoder->GetFrame(0, frame.put())) &&
+            SUCCEEDED(factory->CreateFormatConverter(converter.put())) &&
+            SUCCEEDED(converter->Initialize(frame.get(), GUID_WICPixelFormat24bppBGR, WICBitmapDitherTypeNone,
                                             nullptr, 0.0, WICBitmapPaletteTypeCustom)) &&
             SUCCEEDED(converter->GetSize(&width, &height)) && width > 0 && height > 0 && width <= 16384 &&
             height <= 16384;
@@ -497,11 +513,6 @@ DecodedPicture DecodeEmbeddedPicture(const char* resource) {
       out.bgr.clear();
     }
   }
-  if (converter) converter->Release();
-  if (frame) frame->Release();
-  if (decoder) decoder->Release();
-  if (stream) stream->Release();
-  if (factory) factory->Release();
   return out;
 }
 
