@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/event_guard.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/text.h"
 
 namespace kestrova {
@@ -14,9 +15,6 @@ static_assert(sizeof(PIXELFORMATDESCRIPTOR) == sizeof(PixelFormatDescriptor));
 static_assert(sizeof(PALETTEENTRY) == sizeof(PaletteEntry));
 
 HDC to_dc(Dc dc) { return reinterpret_cast<HDC>(dc); }
-// Why: a 32-bit window handle widens with its sign, as Windows itself does.
-HWND to_hwnd(Hwnd hwnd) { return reinterpret_cast<HWND>(static_cast<LONG_PTR>(hwnd)); }
-Hwnd from_hwnd(HWND hwnd) { return static_cast<Hwnd>(reinterpret_cast<LONG_PTR>(hwnd)); }
 
 PIXELFORMATDESCRIPTOR to_win32(const PixelFormatDescriptor& pfd) {
   PIXELFORMATDESCRIPTOR out;
