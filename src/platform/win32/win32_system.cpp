@@ -14,6 +14,25 @@ namespace {
 static_assert(sizeof(PIXELFORMATDESCRIPTOR) == sizeof(PixelFormatDescriptor));
 static_assert(sizeof(PALETTEENTRY) == sizeof(PaletteEntry));
 
+// The values of windows_values.h that reach the calls made here.
+static_assert(win::kWmPaint == WM_PAINT && win::kWmClose == WM_CLOSE && win::kWmMouseWheel == WM_MOUSEWHEEL);
+static_assert(win::kSwpNoSize == SWP_NOSIZE && win::kSwpNoMove == SWP_NOMOVE &&
+              win::kSwpNoActivate == SWP_NOACTIVATE && win::kSwpShowWindow == SWP_SHOWWINDOW);
+static_assert(win::kPfdDoubleBuffer == PFD_DOUBLEBUFFER && win::kPfdDrawToWindow == PFD_DRAW_TO_WINDOW &&
+              win::kPfdSupportOpenGl == PFD_SUPPORT_OPENGL && win::kPfdNeedPalette == PFD_NEED_PALETTE);
+static_assert(win::kKeyRead == KEY_READ);
+static_assert(win::kRegSz == REG_SZ && win::kRegBinary == REG_BINARY && win::kRegDword == REG_DWORD);
+// Why: HWND_TOPMOST and the predefined roots are pointer casts, never constant
+// expressions; read for these lines as integer casts, they can be checked.
+#define HWND LONG_PTR
+#define HKEY ULONG_PTR
+static_assert(HWND_TOPMOST == win::kHwndTopmost);
+// The roots are 32-bit values that widen with their sign, as to_key widens them.
+static_assert(HKEY_CURRENT_USER == static_cast<ULONG_PTR>(static_cast<LONG>(win::kHkeyCurrentUser)) &&
+              HKEY_DYN_DATA == static_cast<ULONG_PTR>(static_cast<LONG>(win::kHkeyDynData)));
+#undef HWND
+#undef HKEY
+
 HDC to_dc(Dc dc) { return reinterpret_cast<HDC>(dc); }
 
 PIXELFORMATDESCRIPTOR to_win32(const PixelFormatDescriptor& pfd) {

@@ -9,6 +9,9 @@
 
 namespace kestrova::toolkit {
 
+// The styles the program passes to ShowMessageBox.
+static_assert(win::kMbOk == MB_OK && win::kMbIconHand == MB_ICONHAND);
+
 void Win32Backend::SetTaskVisible(bool visible) {
   // Why: Windows leaves tool windows out of the taskbar and the Alt+Tab list.
   for (const auto& window : windows_) {

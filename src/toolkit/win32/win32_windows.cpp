@@ -19,6 +19,16 @@ constexpr const wchar_t* kFormClass = L"KestrovaForm";
 constexpr const wchar_t* kPictureClass = L"KestrovaPicture";
 constexpr const wchar_t* kLabelClass = L"KestrovaLabel";
 
+// The colours, the charset and the key codes that pass through here.
+static_assert(kSystemWindowColour == (0x80000000u | COLOR_WINDOW) && kWhite == RGB(255, 255, 255) &&
+              kBlack == RGB(0, 0, 0));
+static_assert(win::kTurkishCharset == TURKISH_CHARSET);
+static_assert(win::kVkEscape == VK_ESCAPE && win::kVkPrior == VK_PRIOR && win::kVkNext == VK_NEXT &&
+              win::kVkEnd == VK_END && win::kVkHome == VK_HOME && win::kVkLeft == VK_LEFT &&
+              win::kVkUp == VK_UP && win::kVkRight == VK_RIGHT && win::kVkDown == VK_DOWN);
+static_assert(win::kVkF1 == VK_F1 && win::kVkF2 == VK_F2 && win::kVkF3 == VK_F3 && win::kVkF4 == VK_F4 &&
+              win::kVkF8 == VK_F8 && win::kVkF9 == VK_F9 && win::kVkF10 == VK_F10);
+
 COLORREF colour(std::uint32_t value) {
   if (value & 0x80000000u) return GetSysColor(static_cast<int>(value & 0xFF));
   return static_cast<COLORREF>(value & 0x00FFFFFF);
