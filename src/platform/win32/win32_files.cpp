@@ -66,6 +66,7 @@ bool names_path(HANDLE file, const std::wstring& path) {
   const DWORD n = GetFinalPathNameByHandleW(file, final_path, MAX_PATH * 2, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
   if (n == 0 || n >= MAX_PATH * 2) return false;
   std::wstring got(final_path, n);
+  // Why: the name comes back with the "\\?\" prefix of long paths.
   if (got.rfind(L"\\\\?\\", 0) == 0) got = got.substr(4);
   return CompareStringOrdinal(got.c_str(), -1, path.c_str(), -1, TRUE) == CSTR_EQUAL;
 }

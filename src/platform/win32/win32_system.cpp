@@ -125,6 +125,7 @@ constexpr const wchar_t* kHookProperty = L"KestrovaWindowProc";
 // Win32 procedure stands on every hooked window and hands each message on.
 LRESULT CALLBACK hook_thunk(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
   auto proc = reinterpret_cast<WindowProc>(GetPropW(hwnd, kHookProperty));
+  // Why: put on with SetWindowLongPtrA, the thunk gets each message in its ANSI form.
   if (proc == nullptr) return DefWindowProcA(hwnd, msg, wparam, lparam);
   return guard_event<LRESULT>(0, [&] { return proc(from_hwnd(hwnd), msg, wparam, lparam); });
 }
@@ -132,6 +133,7 @@ LRESULT CALLBACK hook_thunk(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
 
 std::intptr_t Win32System::HookWindowProc(Hwnd hwnd, WindowProc proc) {
   SetPropW(to_hwnd(hwnd), kHookProperty, reinterpret_cast<HANDLE>(proc));
+  // Why: the pointer-sized form; a 64-bit procedure address does not fit SetWindowLongA's LONG.
   return SetWindowLongPtrA(to_hwnd(hwnd), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(hook_thunk));
 }
 
@@ -147,7 +149,7 @@ std::intptr_t Win32System::CallWindowProcA(std::intptr_t proc, Hwnd hwnd, std::u
 }
 
 namespace {
-// Predefined roots widen with their sign (HKEY_CURRENT_USER is 0xFFFFFFFF80000001).
+// Why: predefined roots widen with their sign (HKEY_CURRENT_USER is 0xFFFFFFFF80000001).
 HKEY to_key(RegistryKey key) { return reinterpret_cast<HKEY>(static_cast<LONG_PTR>(static_cast<LONG>(key))); }
 }  // namespace
 

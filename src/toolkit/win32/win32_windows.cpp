@@ -78,6 +78,7 @@ void Win32Backend::Window::PaintPicture(HDC dc, const RECT& client) {
   const int w = std::min<int>(picture.width, client.right);
   const int h = std::min<int>(picture.height, client.bottom);
   if (w <= 0 || h <= 0) return;
+  // Why: the source's y counts from the picture's lower-left corner, top-down rows or not.
   SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(w), static_cast<DWORD>(h), 0,
                     static_cast<int>(picture.height - h), 0, static_cast<UINT>(picture.height),
                     picture.bgr.data(), &picture_info, DIB_RGB_COLORS);
