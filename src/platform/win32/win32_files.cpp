@@ -95,6 +95,8 @@ void Win32Files::OpenForRead(std::int16_t number, const std::string& path) {
   if (!GetFileInformationByHandle(file, &info) ||
       (info.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) != 0)
     fail("not a plain file");
+  // A folder swapped for a link since the walk leads the open elsewhere.
+  if (!names_path(file, full)) fail("the file is not where it was asked for");
   open_.emplace(number, std::move(owned));
 }
 
