@@ -5,6 +5,23 @@
 
 namespace kestrova {
 
+// The enumerants of gl_port.h, as the OpenGL headers define them.
+static_assert(gl::kQuadStrip == GL_QUAD_STRIP && gl::kColorBufferBit == GL_COLOR_BUFFER_BIT &&
+              gl::kDepthBufferBit == GL_DEPTH_BUFFER_BIT && gl::kCompileAndExecute == GL_COMPILE_AND_EXECUTE);
+static_assert(gl::kModelView == GL_MODELVIEW && gl::kProjection == GL_PROJECTION && gl::kFlat == GL_FLAT &&
+              gl::kDepthTest == GL_DEPTH_TEST);
+static_assert(gl::kTexture2D == GL_TEXTURE_2D && gl::kMaxTextureSize == GL_MAX_TEXTURE_SIZE &&
+              gl::kTextureMagFilter == GL_TEXTURE_MAG_FILTER && gl::kTextureMinFilter == GL_TEXTURE_MIN_FILTER &&
+              gl::kLinear == GL_LINEAR && gl::kBgrExt == GL_BGR_EXT && gl::kUnsignedByte == GL_UNSIGNED_BYTE);
+static_assert(gl::kLighting == GL_LIGHTING && gl::kLight0 == GL_LIGHT0 && gl::kLight1 == GL_LIGHT1 &&
+              gl::kAmbient == GL_AMBIENT && gl::kDiffuse == GL_DIFFUSE && gl::kSpecular == GL_SPECULAR &&
+              gl::kShininess == GL_SHININESS && gl::kAmbientAndDiffuse == GL_AMBIENT_AND_DIFFUSE);
+static_assert(gl::kFront == GL_FRONT && gl::kFrontAndBack == GL_FRONT_AND_BACK &&
+              gl::kColorMaterial == GL_COLOR_MATERIAL && gl::kBlend == GL_BLEND && gl::kSrcAlpha == GL_SRC_ALPHA &&
+              gl::kOneMinusSrcAlpha == GL_ONE_MINUS_SRC_ALPHA);
+static_assert(gl::kLineSmooth == GL_LINE_SMOOTH && gl::kLineSmoothHint == GL_LINE_SMOOTH_HINT &&
+              gl::kDontCare == GL_DONT_CARE && gl::kFill == GL_FILL && gl::kNormalize == GL_NORMALIZE);
+
 void RealGl::ClearColor(float r, float g, float b, float a) { glClearColor(r, g, b, a); }
 void RealGl::ClearDepth(double depth) { glClearDepth(depth); }
 void RealGl::ShadeModel(unsigned mode) { glShadeModel(mode); }

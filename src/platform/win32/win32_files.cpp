@@ -12,16 +12,52 @@ constexpr std::int16_t kLastFileNumber = 255;
 
 [[noreturn]] void fail(const char* what) { throw PlatformFailure(what); }
 
-// Why: a link planted at one of the program's fixed paths must not make it
-// delete, remove or write anything else; links count as "not ours".
+// ReadFile and WriteFile take a 32-bit count: large transfers go in pieces.
+DWORD chunk_of(std::size_t left) { return static_cast<DWORD>(left > (1u << 24) ? (1u << 24) : left); }
+
 DWORD attributes_of(const std::wstring& path) { return GetFileAttributesW(path.c_str()); }
 bool is_link(DWORD attributes) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
 }
 
+// The path from its drive root, as the system resolves it ("." and ".." gone),
+// so that what is checked is what is acted on.
+std::wstring full_path(const std::string& path) {
+  const std::wstring wide = widen(path);
+  std::wstring full(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (n == 0) fail("bad path");
+    if (n < full.size()) {
+      full.resize(n);
+      return full;
+    }
+    full.resize(n);
+  }
+}
+
+// The attributes of the path's last part (INVALID_FILE_ATTRIBUTES when it is
+// missing). Why: a link planted at any part of the program's fixed paths, the
+// drive root down, must not make it delete, remove, read or write anything
+// else; links count as "not ours".
+DWORD attributes_off_links(const std::wstring& path) {
+  DWORD attributes = INVALID_FILE_ATTRIBUTES;
+  for (std::size_t at = path.find_first_of(L"\\/");; at = path.find_first_of(L"\\/", at + 1)) {
+    std::size_t length = at == std::wstring::npos ? path.size() : at;
+    if (length > 0 && path[length - 1] == L':') ++length;  // the root is "C:\"; "C:" is the current folder
+    if (length > 0) {
+      attributes = attributes_of(path.substr(0, length));
+      if (is_link(attributes)) fail("a link on the path");
+    }
+    if (at == std::wstring::npos) return attributes;
+  }
+}
+
+// The folder a path lies in; a drive root keeps its separator.
 std::wstring folder_of(const std::wstring& path) {
   const std::size_t slash = path.find_last_of(L"\\/");
-  return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
+  if (slash == std::wstring::npos) return std::wstring();
+  return path.substr(0, slash > 0 && path[slash - 1] == L':' ? slash + 1 : slash);
 }
 
 // The handle names the path it was asked for, not somewhere a link led to.
@@ -30,14 +66,15 @@ bool names_path(HANDLE file, const std::wstring& path) {
   const DWORD n = GetFinalPathNameByHandleW(file, final_path, MAX_PATH * 2, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
   if (n == 0 || n >= MAX_PATH * 2) return false;
   std::wstring got(final_path, n);
+  // Why: the name comes back with the "\\?\" prefix of long paths.
   if (got.rfind(L"\\\\?\\", 0) == 0) got = got.substr(4);
   return CompareStringOrdinal(got.c_str(), -1, path.c_str(), -1, TRUE) == CSTR_EQUAL;
 }
 
 }  // namespace
 
-Win32Files::~Win32Files() {
-  for (auto& [number, handle] : open_) CloseHandle(handle);
+FileHandle::~FileHandle() {
+  if (handle_ != nullptr) CloseHandle(handle_);
 }
 
 std::int16_t Win32Files::FreeFile() {
@@ -48,16 +85,19 @@ std::int16_t Win32Files::FreeFile() {
 
 void Win32Files::OpenForRead(std::int16_t number, const std::string& path) {
   if (number < 1 || number > kLastFileNumber || open_.count(number)) fail("bad file number");
-  HANDLE file = CreateFileW(widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+  const std::wstring full = full_path(path);
+  attributes_off_links(full);
+  HANDLE file = CreateFileW(full.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (file == INVALID_HANDLE_VALUE) fail("cannot open the file");
+  FileHandle owned(file);
   BY_HANDLE_FILE_INFORMATION info{};
   if (!GetFileInformationByHandle(file, &info) ||
-      (info.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) != 0) {
-    CloseHandle(file);
+      (info.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) != 0)
     fail("not a plain file");
-  }
-  open_[number] = file;
+  // A folder swapped for a link since the walk leads the open elsewhere.
+  if (!names_path(file, full)) fail("the file is not where it was asked for");
+  open_.emplace(number, std::move(owned));
 }
 
 std::size_t Win32Files::Get(std::int16_t number, void* buffer, std::size_t size) {
@@ -66,9 +106,8 @@ std::size_t Win32Files::Get(std::int16_t number, void* buffer, std::size_t size)
   auto* out = static_cast<unsigned char*>(buffer);
   std::size_t done = 0;
   while (done < size) {
-    const DWORD chunk = static_cast<DWORD>(size - done > (1u << 24) ? (1u << 24) : size - done);
     DWORD got = 0;
-    if (!ReadFile(it->second, out + done, chunk, &got, nullptr)) fail("read failed");
+    if (!ReadFile(it->second.get(), out + done, chunk_of(size - done), &got, nullptr)) fail("read failed");
     if (got == 0) break;  // the end of the file: the rest stays as it was
     done += got;
   }
@@ -78,66 +117,65 @@ std::size_t Win32Files::Get(std::int16_t number, void* buffer, std::size_t size)
 void Win32Files::Close(std::int16_t number) {
   auto it = open_.find(number);
   if (it == open_.end()) fail("file not open");
-  CloseHandle(it->second);
   open_.erase(it);
 }
 
 void Win32Files::Kill(const std::string& path) {
-  const std::wstring wide = widen(path);
-  const DWORD attributes = attributes_of(wide);
+  const std::wstring full = full_path(path);
+  const DWORD attributes = attributes_off_links(full);
   if (attributes == INVALID_FILE_ATTRIBUTES) fail("no such file");
-  if (is_link(attributes) || (attributes & FILE_ATTRIBUTE_DIRECTORY)) fail("not a plain file");
-  if (!DeleteFileW(wide.c_str())) fail("cannot delete");
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) fail("not a plain file");
+  if (!DeleteFileW(full.c_str())) fail("cannot delete");
 }
 
 void Win32Files::MkDir(const std::string& path) {
-  if (!CreateDirectoryW(widen(path).c_str(), nullptr)) fail("cannot make the directory");
+  const std::wstring full = full_path(path);
+  attributes_off_links(full);
+  if (!CreateDirectoryW(full.c_str(), nullptr)) fail("cannot make the directory");
 }
 
 void Win32Files::RmDir(const std::string& path) {
-  const std::wstring wide = widen(path);
-  const DWORD attributes = attributes_of(wide);
+  const std::wstring full = full_path(path);
+  const DWORD attributes = attributes_off_links(full);
   if (attributes == INVALID_FILE_ATTRIBUTES) fail("no such directory");
-  if (is_link(attributes) || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) fail("not a plain directory");
-  if (!RemoveDirectoryW(wide.c_str())) fail("cannot remove the directory");
+  if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) fail("not a plain directory");
+  if (!RemoveDirectoryW(full.c_str())) fail("cannot remove the directory");
 }
 
 void Win32Files::FileCopy(const std::string& source, const std::string& target) {
   if (!CopyFileW(widen(source).c_str(), widen(target).c_str(), FALSE)) fail("cannot copy the file");
 }
 
-void* CreateNewFile(const std::string& path) {
-  const std::wstring wide = widen(path);
-  const std::wstring folder = folder_of(wide);
-  const DWORD folder_attributes = attributes_of(folder);
-  if (folder_attributes == INVALID_FILE_ATTRIBUTES || is_link(folder_attributes) ||
-      !(folder_attributes & FILE_ATTRIBUTE_DIRECTORY))
-    fail("the folder is missing or a link");
+namespace {
+FileHandle create_new(const std::wstring& path) {
+  const DWORD folder_attributes = attributes_off_links(folder_of(path));
+  if (folder_attributes == INVALID_FILE_ATTRIBUTES || !(folder_attributes & FILE_ATTRIBUTE_DIRECTORY))
+    fail("the folder is missing");
   // CREATE_NEW: whatever already stands at the path, a link included, is left alone.
-  HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+  HANDLE made = CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-  if (file == INVALID_HANDLE_VALUE) fail("cannot create the file");
-  if (!names_path(file, wide)) {
+  if (made == INVALID_HANDLE_VALUE) fail("cannot create the file");
+  FileHandle file(made);
+  if (!names_path(made, path)) {
     // The folder was swapped for a link meanwhile: take back the new file.
     FILE_DISPOSITION_INFO dispose{TRUE};
-    SetFileInformationByHandle(file, FileDispositionInfo, &dispose, sizeof dispose);
-    CloseHandle(file);
+    SetFileInformationByHandle(made, FileDispositionInfo, &dispose, sizeof dispose);
     fail("the file did not land where it was asked for");
   }
   return file;
 }
+}  // namespace
 
-void WriteNewFile(void* file, const void* bytes, std::size_t size) {
+NewFile::NewFile(const std::string& path) : file_(create_new(full_path(path))) {}
+
+void NewFile::Write(const void* bytes, std::size_t size) {
   const auto* in = static_cast<const unsigned char*>(bytes);
   while (size > 0) {
-    const DWORD chunk = static_cast<DWORD>(size > (1u << 24) ? (1u << 24) : size);
     DWORD written = 0;
-    if (!WriteFile(static_cast<HANDLE>(file), in, chunk, &written, nullptr) || written == 0) fail("write failed");
+    if (!WriteFile(file_.get(), in, chunk_of(size), &written, nullptr) || written == 0) fail("write failed");
     in += written;
     size -= written;
   }
 }
-
-void CloseNewFile(void* file) { CloseHandle(static_cast<HANDLE>(file)); }
 
 }  // namespace kestrova

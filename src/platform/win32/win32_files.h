@@ -3,14 +3,27 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "platform/files_port.h"
 
 namespace kestrova {
 
+// A file handle, closed when its owner goes.
+class FileHandle {
+ public:
+  explicit FileHandle(void* handle) noexcept : handle_(handle) {}
+  FileHandle(FileHandle&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
+  FileHandle& operator=(FileHandle&&) = delete;
+  ~FileHandle();
+  void* get() const noexcept { return handle_; }
+
+ private:
+  void* handle_;
+};
+
 class Win32Files : public FilesPort {
  public:
-  ~Win32Files() override;
   std::int16_t FreeFile() override;
   void OpenForRead(std::int16_t number, const std::string& path) override;
   std::size_t Get(std::int16_t number, void* buffer, std::size_t size) override;
@@ -21,14 +34,19 @@ class Win32Files : public FilesPort {
   void FileCopy(const std::string& source, const std::string& target) override;
 
  private:
-  std::map<std::int16_t, void*> open_;
+  std::map<std::int16_t, FileHandle> open_;
 };
 
-// A file that did not exist, made for writing. Neither the folder it lies in
-// nor the path itself may be a link. Throws PlatformFailure. Close with
-// CloseNewFile.
-void* CreateNewFile(const std::string& path);
-void WriteNewFile(void* file, const void* bytes, std::size_t size);
-void CloseNewFile(void* file);
+// A file that did not exist, made for writing and closed when this goes.
+// Neither a folder on its path nor the path itself may be a link. Throws
+// PlatformFailure.
+class NewFile {
+ public:
+  explicit NewFile(const std::string& path);
+  void Write(const void* bytes, std::size_t size);
+
+ private:
+  FileHandle file_;
+};
 
 }  // namespace kestrova

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "core/event_guard.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/text.h"
 
 namespace kestrova {
@@ -12,10 +14,26 @@ namespace {
 static_assert(sizeof(PIXELFORMATDESCRIPTOR) == sizeof(PixelFormatDescriptor));
 static_assert(sizeof(PALETTEENTRY) == sizeof(PaletteEntry));
 
+// The values of windows_values.h that reach the calls made here.
+static_assert(win::kWmPaint == WM_PAINT && win::kWmClose == WM_CLOSE && win::kWmMouseWheel == WM_MOUSEWHEEL);
+static_assert(win::kSwpNoSize == SWP_NOSIZE && win::kSwpNoMove == SWP_NOMOVE &&
+              win::kSwpNoActivate == SWP_NOACTIVATE && win::kSwpShowWindow == SWP_SHOWWINDOW);
+static_assert(win::kPfdDoubleBuffer == PFD_DOUBLEBUFFER && win::kPfdDrawToWindow == PFD_DRAW_TO_WINDOW &&
+              win::kPfdSupportOpenGl == PFD_SUPPORT_OPENGL && win::kPfdNeedPalette == PFD_NEED_PALETTE);
+static_assert(win::kKeyRead == KEY_READ);
+static_assert(win::kRegSz == REG_SZ && win::kRegBinary == REG_BINARY && win::kRegDword == REG_DWORD);
+// Why: HWND_TOPMOST and the predefined roots are pointer casts, never constant
+// expressions; read for these lines as integer casts, they can be checked.
+#define HWND LONG_PTR
+#define HKEY ULONG_PTR
+static_assert(HWND_TOPMOST == win::kHwndTopmost);
+// The roots are 32-bit values that widen with their sign, as to_key widens them.
+static_assert(HKEY_CURRENT_USER == static_cast<ULONG_PTR>(static_cast<LONG>(win::kHkeyCurrentUser)) &&
+              HKEY_DYN_DATA == static_cast<ULONG_PTR>(static_cast<LONG>(win::kHkeyDynData)));
+#undef HWND
+#undef HKEY
+
 HDC to_dc(Dc dc) { return reinterpret_cast<HDC>(dc); }
-// Why: a 32-bit window handle widens with its sign, as Windows itself does.
-HWND to_hwnd(Hwnd hwnd) { return reinterpret_cast<HWND>(static_cast<LONG_PTR>(hwnd)); }
-Hwnd from_hwnd(HWND hwnd) { return static_cast<Hwnd>(reinterpret_cast<LONG_PTR>(hwnd)); }
 
 PIXELFORMATDESCRIPTOR to_win32(const PixelFormatDescriptor& pfd) {
   PIXELFORMATDESCRIPTOR out;
@@ -107,17 +125,15 @@ constexpr const wchar_t* kHookProperty = L"KestrovaWindowProc";
 // Win32 procedure stands on every hooked window and hands each message on.
 LRESULT CALLBACK hook_thunk(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
   auto proc = reinterpret_cast<WindowProc>(GetPropW(hwnd, kHookProperty));
+  // Why: put on with SetWindowLongPtrA, the thunk gets each message in its ANSI form.
   if (proc == nullptr) return DefWindowProcA(hwnd, msg, wparam, lparam);
-  try {
-    return proc(from_hwnd(hwnd), msg, wparam, lparam);
-  } catch (const PlatformFailure&) {
-    return 0;
-  }
+  return guard_event<LRESULT>(0, [&] { return proc(from_hwnd(hwnd), msg, wparam, lparam); });
 }
 }  // namespace
 
 std::intptr_t Win32System::HookWindowProc(Hwnd hwnd, WindowProc proc) {
   SetPropW(to_hwnd(hwnd), kHookProperty, reinterpret_cast<HANDLE>(proc));
+  // Why: the pointer-sized form; a 64-bit procedure address does not fit SetWindowLongA's LONG.
   return SetWindowLongPtrA(to_hwnd(hwnd), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(hook_thunk));
 }
 
@@ -133,7 +149,7 @@ std::intptr_t Win32System::CallWindowProcA(std::intptr_t proc, Hwnd hwnd, std::u
 }
 
 namespace {
-// Predefined roots widen with their sign (HKEY_CURRENT_USER is 0xFFFFFFFF80000001).
+// Why: predefined roots widen with their sign (HKEY_CURRENT_USER is 0xFFFFFFFF80000001).
 HKEY to_key(RegistryKey key) { return reinterpret_cast<HKEY>(static_cast<LONG_PTR>(static_cast<LONG>(key))); }
 }  // namespace
 

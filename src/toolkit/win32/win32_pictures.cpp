@@ -1,0 +1,110 @@
+// The backend's pictures: an embedded JPEG decoded by WIC, and the bitmap
+// file written from it.
+#include "toolkit/win32/win32_backend.h"
+
+#include <windows.h>
+#include <wincodec.h>
+
+#include "platform/win32/text.h"
+#include "platform/win32/win32_files.h"
+
+namespace kestrova::toolkit {
+
+namespace {
+
+// A COM interface pointer, released when its owner goes.
+template <typename Interface>
+class ComRef {
+ public:
+  ComRef() = default;
+  ComRef(const ComRef&) = delete;
+  ComRef& operator=(const ComRef&) = delete;
+  ~ComRef() {
+    if (pointer_ != nullptr) pointer_->Release();
+  }
+  // Where a creating call puts the pointer it hands over.
+  Interface** put() { return &pointer_; }
+  Interface* get() const { return pointer_; }
+  Interface* operator->() const { return pointer_; }
+
+ private:
+  Interface* pointer_ = nullptr;
+};
+
+}  // namespace
+
+DecodedPicture DecodeEmbeddedPicture(const char* resource) {
+  DecodedPicture out;
+  HMODULE module = GetModuleHandleW(nullptr);
+  HRSRC found = FindResourceW(module, widen(resource).c_str(), MAKEINTRESOURCEW(10) /* RT_RCDATA */);
+  if (found == nullptr) return out;
+  HGLOBAL loaded = LoadResource(module, found);
+  const void* bytes = loaded ? LockResource(loaded) : nullptr;
+  const DWORD size = SizeofResource(module, found);
+  if (bytes == nullptr || size == 0) return out;
+
+  // Released in the reverse order of their making.
+  ComRef<IWICImagingFactory> factory;
+  ComRef<IWICStream> stream;
+  ComRef<IWICBitmapDecoder> decoder;
+  ComRef<IWICBitmapFrameDecode> frame;
+  ComRef<IWICFormatConverter> converter;
+  UINT width = 0, height = 0;
+  // Why: InitializeFromMemory takes a writable pointer but only reads the resource.
+  BYTE* jpeg = static_cast<BYTE*>(const_cast<void*>(bytes));
+  bool ok = SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                       IID_PPV_ARGS(factory.put()))) &&
+            SUCCEEDED(factory->CreateStream(stream.put())) && SUCCEEDED(stream->InitializeFromMemory(jpeg, size)) &&
+            SUCCEEDED(factory->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand,
+                                                       decoder.put())) &&
+            SUCCEEDED(decoder->GetFrame(0, frame.put())) &&
+            SUCCEEDED(factory->CreateFormatConverter(converter.put())) &&
+            SUCCEEDED(converter->Initialize(frame.get(), GUID_WICPixelFormat24bppBGR, WICBitmapDitherTypeNone,
+                                            nullptr, 0.0, WICBitmapPaletteTypeCustom)) &&
+            SUCCEEDED(converter->GetSize(&width, &height)) && width > 0 && height > 0 && width <= 16384 &&
+            height <= 16384;
+  if (ok) {
+    const UINT stride = (width * 3 + 3) & ~3u;
+    out.bgr.resize(static_cast<std::size_t>(stride) * height);
+    ok = SUCCEEDED(converter->CopyPixels(nullptr, stride, static_cast<UINT>(out.bgr.size()), out.bgr.data()));
+    if (ok) {
+      out.width = static_cast<int>(width);
+      out.height = static_cast<int>(height);
+      out.stride = static_cast<int>(stride);
+    } else {
+      out.bgr.clear();
+    }
+  }
+  return out;
+}
+
+void Win32Backend::SavePicture(const Picture& picture, const std::string& path) {
+  const DecodedPicture decoded = DecodeEmbeddedPicture(picture.resource);
+  if (decoded.width == 0) throw PlatformFailure("no picture to save");
+  const std::uint32_t row = static_cast<std::uint32_t>(decoded.width) * 3;
+  const std::uint32_t padded = (row + 3) & ~3u;
+  const std::uint32_t image = padded * static_cast<std::uint32_t>(decoded.height);
+  unsigned char header[54] = {'B', 'M'};
+  auto put32 = [&header](int at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) header[at + i] = static_cast<unsigned char>(v >> (8 * i));
+  };
+  put32(2, 54 + image);  // bfSize
+  put32(10, 54);         // bfOffBits
+  put32(14, 40);         // biSize
+  put32(18, static_cast<std::uint32_t>(decoded.width));
+  put32(22, static_cast<std::uint32_t>(decoded.height));  // positive: rows bottom-up
+  header[26] = 1;                                         // biPlanes
+  header[28] = 24;                                        // biBitCount
+  put32(34, image);                                       // biSizeImage
+  put32(38, 2835);                                        // 72 dots per inch
+  put32(42, 2835);
+  NewFile file(path);
+  file.Write(header, sizeof header);
+  const unsigned char fill[4] = {};
+  for (int y = decoded.height - 1; y >= 0; --y) {
+    file.Write(decoded.bgr.data() + static_cast<std::size_t>(y) * decoded.stride, row);
+    if (padded > row) file.Write(fill, padded - row);
+  }
+}
+
+}  // namespace kestrova::toolkit
