@@ -12,7 +12,7 @@ FrmAyarlar::FrmAyarlar(toolkit::App& app) : toolkit::Form(app, kWindowTitle), Pi
   BackColor = toolkit::kWhite;
   Icon = pictures::kIcon;
   // The help picture is taller than the box: its lower part is cut off.
-  Picture1.picture = pictures::kHelp;
+  Picture1.Picture = pictures::kHelp;
   Picture1.SetLeft(0);
   Picture1.SetTop(0);
   Picture1.SetWidth(9735);

@@ -26,7 +26,7 @@ WindowHook<FrmOnizleme> preview_hook{EkranKoruYordam::PreviewOldProc};
 struct LabelDesign {
   int index;
   const char* caption;
-  std::uint32_t colour;
+  std::uint32_t color;
   float left, top, width, height;  // twips from the container's corner; auto-size replaces the size
   double points;
   bool bold, italic;
@@ -73,10 +73,10 @@ FrmOnizleme::FrmOnizleme(toolkit::App& app, SystemPort& system)
   for (const LabelDesign& d : kLabels) {
     toolkit::Label& label = Label1[d.index];
     label.Caption = d.caption;
-    label.ForeColor = d.colour;
+    label.ForeColor = d.color;
     label.BackStyleTransparent = true;
     label.AutoSize = true;
-    label.font = {kLabelFont, d.points, d.bold, d.italic, win::kTurkishCharset};
+    label.Font = {kLabelFont, d.points, d.bold, d.italic, win::kTurkishCharset};
     label.SetLeft(d.left);
     label.SetTop(d.top);
     label.SetWidth(d.width);

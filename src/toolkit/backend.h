@@ -10,7 +10,7 @@
 namespace kestrova::toolkit {
 
 // An embedded picture: a resource of the program and its size in pixels.
-struct Picture {
+struct EmbeddedPicture {
   const char* resource = nullptr;  // resource name; nullptr: no picture
   int width = 0;
   int height = 0;
@@ -21,11 +21,11 @@ enum class Border { kNone, kFixedSingle };
 enum class ShowCommand { kHide, kShow, kShowMaximized };
 
 // Colours: 0x00BBGGRR, or a system colour as 0x80000000 | index.
-constexpr std::uint32_t kSystemWindowColour = 0x80000005;
+constexpr std::uint32_t kSystemWindowColor = 0x80000005;
 constexpr std::uint32_t kWhite = 0x00FFFFFF;
 constexpr std::uint32_t kBlack = 0x00000000;
 
-struct Font {
+struct TextFont {
   std::string name;
   double points = 0;  // fractional sizes such as 14.25 are common
   bool bold = false;
@@ -41,11 +41,11 @@ struct WindowRequest {
   bool in_taskbar = true;          // forms
   bool clip = false;               // WS_CLIPCHILDREN | WS_CLIPSIBLINGS
   bool hide_cursor = false;        // a custom pointer without a pointer picture
-  std::uint32_t back_colour = kSystemWindowColour;
-  std::uint32_t fore_colour = kBlack;
-  Picture picture;                 // shown unscaled from the top-left corner
+  std::uint32_t back_color = kSystemWindowColor;
+  std::uint32_t fore_color = kBlack;
+  EmbeddedPicture picture;                 // shown unscaled from the top-left corner
   const char* icon = nullptr;      // forms
-  Font font;                       // labels
+  TextFont font;                       // labels
   bool transparent = false;        // labels: only the text, over what the parent paints
   int x = 0, y = 0, width = 0, height = 0;  // pixels; forms: the outer rectangle
 };
@@ -86,7 +86,7 @@ class Backend {
   virtual Size FrameSizeFor(const WindowRequest& request, int client_width, int client_height) = 0;
   virtual void ShowWindow(Hwnd hwnd, ShowCommand command) = 0;
   // Size in pixels of a one-line caption in the font.
-  virtual Size MeasureText(const Font& font, const std::string& text) = 0;
+  virtual Size MeasureText(const TextFont& font, const std::string& text) = 0;
   virtual Size ClientSize(Hwnd hwnd) = 0;
   virtual void SetFocus(Hwnd hwnd) = 0;
   virtual Dc GetDc(Hwnd hwnd) = 0;
@@ -102,7 +102,7 @@ class Backend {
   // Writes the picture to path as a 24-bit uncompressed bottom-up Windows
   // bitmap with no colour table, its pixel rows at offset 54. The file must
   // not exist yet, and no link is followed.
-  virtual void SavePicture(const Picture& picture, const std::string& path) = 0;
+  virtual void SavePicture(const EmbeddedPicture& picture, const std::string& path) = 0;
 
   // A modal box; style as MessageBox takes it. Returns the button pressed.
   virtual int ShowMessageBox(const std::string& text, const std::string& title, unsigned style) = 0;

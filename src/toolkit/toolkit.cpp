@@ -114,7 +114,7 @@ WindowRequest Control::Request() const {
   r.kind = kind_;
   r.parent = container_->hWnd();
   r.clip = ClipSiblingsAndChildren;
-  r.back_colour = BackColor;
+  r.back_color = BackColor;
   r.x = PixelLeft();
   r.y = PixelTop();
   r.width = PixelWidth();
@@ -133,7 +133,7 @@ void Control::CreateWindowNow() {
 PictureBox::PictureBox(Form& form, Control* container) : Control(&form, container, WindowKind::kPictureBox) {}
 
 Dc PictureBox::hDC() { return form_->app().backend().GetDc(hwnd_); }
-void PictureBox::SavePicture(const std::string& path) { form_->app().backend().SavePicture(picture, path); }
+void PictureBox::SavePicture(const std::string& path) { form_->app().backend().SavePicture(Picture, path); }
 
 void PictureBox::SetFocus() {
   if (hwnd_ != 0) form_->app().backend().SetFocus(hwnd_);
@@ -153,7 +153,7 @@ void PictureBox::OnPaint() {
 
 WindowRequest PictureBox::Request() const {
   WindowRequest r = Control::Request();
-  r.picture = picture;
+  r.picture = Picture;
   r.hide_cursor = HideCursor;
   return r;
 }
@@ -165,15 +165,15 @@ Label::Label(Form& form, Control* container) : Control(&form, container, WindowK
 WindowRequest Label::Request() const {
   WindowRequest r = Control::Request();
   r.caption = Caption;
-  r.font = font;
-  r.fore_colour = ForeColor;
+  r.font = Font;
+  r.fore_color = ForeColor;
   r.transparent = BackStyleTransparent;
   return r;
 }
 
 void Label::CreateWindowNow() {
   if (AutoSize) {
-    const Size s = form_->app().backend().MeasureText(font, Caption);
+    const Size s = form_->app().backend().MeasureText(Font, Caption);
     width_ = static_cast<float>(s.width / PixelsPerUnitX());
     height_ = static_cast<float>(s.height / PixelsPerUnitY());
   }
@@ -237,7 +237,7 @@ WindowRequest Form::Request() const {
   r.caption = Caption;
   r.border = BorderStyle;
   r.in_taskbar = ShowInTaskbar;
-  r.back_colour = BackColor;
+  r.back_color = BackColor;
   r.icon = Icon;
   r.clip = true;
   r.x = PixelLeft();

@@ -111,7 +111,7 @@ class Control : public EventSink {
 
  public:
   // Design-time properties, set before the form is loaded.
-  std::uint32_t BackColor = kSystemWindowColour;
+  std::uint32_t BackColor = kSystemWindowColor;
   bool ClipSiblingsAndChildren = false;
 };
 
@@ -125,7 +125,7 @@ class PictureBox : public Control {
   void SavePicture(const std::string& path);
   void SetFocus();
 
-  Picture picture;
+  EmbeddedPicture Picture;
   bool HideCursor = false;  // a custom pointer with no pointer picture
 
   std::function<void(std::int16_t& key_code)> KeyDown;
@@ -145,7 +145,7 @@ class Label : public Control {
   Label(Form& form, Control* container = nullptr);
 
   std::string Caption;
-  Font font;
+  TextFont Font;
   std::uint32_t ForeColor = kBlack;
   bool AutoSize = false;
   // Back style transparent: BackColor is not painted and the container shows

@@ -5,8 +5,8 @@
 namespace kestrova {
 
 namespace {
-void hidden_picture(toolkit::PictureBox& box, const toolkit::Picture& picture) {
-  box.picture = picture;
+void hidden_picture(toolkit::PictureBox& box, const toolkit::EmbeddedPicture& picture) {
+  box.Picture = picture;
   box.SetVisible(false);
   box.ClipSiblingsAndChildren = true;
 }
@@ -76,7 +76,7 @@ void Form1::Form_Resize() {
   // The halves are taken in double precision; an odd size gives half a pixel.
   const double w = ScaleWidth(), h = ScaleHeight();
   for (toolkit::PictureBox* banner : {&Foto_Dusuk_Mesaj, &Foto_Orta_Mesaj}) {
-    const toolkit::Picture& size = banner->picture;
+    const toolkit::EmbeddedPicture& size = banner->Picture;
     banner->SetLeft(static_cast<float>(w / 2 - size.width / 2));
     banner->SetTop(static_cast<float>(h / 2 - size.height / 2));
     banner->SetWidth(static_cast<float>(size.width));

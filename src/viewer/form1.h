@@ -18,12 +18,12 @@ inline constexpr const char* kWindowTitle = "Kestrova Ekran Koruyucusu";
 
 // The pictures built into the program (resource names and sizes).
 namespace pictures {
-inline constexpr toolkit::Picture kPanorama2048{KESTROVA_RES_PANORAMA_2048, 2048, 2048};
-inline constexpr toolkit::Picture kPanorama1024{KESTROVA_RES_PANORAMA_1024, 1024, 1024};
-inline constexpr toolkit::Picture kBannerMedium{KESTROVA_RES_BANNER_MEDIUM, 610, 80};
-inline constexpr toolkit::Picture kBannerLow{KESTROVA_RES_BANNER_LOW, 610, 80};
-inline constexpr toolkit::Picture kHelp{KESTROVA_RES_HELP_CHART, 650, 286};
-inline constexpr const char* kIcon = KESTROVA_RES_ICON;
+inline constexpr toolkit::EmbeddedPicture kPanorama2048{KESTROVA_TEXT(KESTROVA_RES_PANORAMA_2048), 2048, 2048};
+inline constexpr toolkit::EmbeddedPicture kPanorama1024{KESTROVA_TEXT(KESTROVA_RES_PANORAMA_1024), 1024, 1024};
+inline constexpr toolkit::EmbeddedPicture kBannerMedium{KESTROVA_TEXT(KESTROVA_RES_BANNER_MEDIUM), 610, 80};
+inline constexpr toolkit::EmbeddedPicture kBannerLow{KESTROVA_TEXT(KESTROVA_RES_BANNER_LOW), 610, 80};
+inline constexpr toolkit::EmbeddedPicture kHelp{KESTROVA_TEXT(KESTROVA_RES_HELP_CHART), 650, 286};
+inline constexpr const char* kIcon = KESTROVA_TEXT(KESTROVA_RES_ICON);
 }  // namespace pictures
 
 // What the viewer reaches outside itself.

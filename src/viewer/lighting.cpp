@@ -5,12 +5,12 @@ namespace kestrova {
 
 namespace {
 
-struct Colours {
+struct Colors {
   float ambient[4], diffuse[4], specular[4];
 };
 
 // The light of F4 to F8; values above 1 go to OpenGL as they are.
-const Colours kPresets[] = {
+const Colors kPresets[] = {
     {{0, 11, 0, 0}, {0, 100, 0, 0}, {0, 0, 0, 0}},                            // F4: green
     {{11, 0, 0, 0}, {100, 0, 0, 0}, {0, 0, 0, 0}},                            // F5: red
     {{0, 0, 25, 5}, {0, 0, 100, 5}, {0, 0, 0, 5}},                            // F6: blue
@@ -29,7 +29,7 @@ void Form1::LightingPreset(std::int16_t key) {
     gl.Disable(gl::kLight0);
     gl.Disable(gl::kLight1);
   } else {
-    const Colours& c = kPresets[key - win::kVkF4];
+    const Colors& c = kPresets[key - win::kVkF4];
     gl.Enable(gl::kLighting);
     gl.Enable(gl::kLight0);
     gl.Enable(gl::kLight1);

@@ -18,7 +18,7 @@ constexpr const char* kTempFile = "C:\\tarnelo\\velmarin.com";
 // far above what any picture of the program needs (12.6 MB for 2048x2048).
 constexpr std::int64_t kMaxPixelBytes = 64 * 1024 * 1024;
 // A colour table never holds more than 256 entries.
-constexpr std::int32_t kMaxColourTable = 256;
+constexpr std::int32_t kMaxColorTable = 256;
 constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::size_t kInfoHeaderSize = 40;
 
@@ -35,7 +35,7 @@ struct InfoHeader {
   std::int32_t width = 0;
   std::int32_t height = 0;
   std::int16_t bit_count = 0;
-  std::int32_t colours_used = 0;
+  std::int32_t colors_used = 0;
 };
 
 InfoHeader parse_info_header(const unsigned char (&info)[kInfoHeaderSize]) {
@@ -81,12 +81,12 @@ void Form1::LoadGLTextures() {
   step([&] { files.OpenForRead(file, kTempFile); });
   step([&] { files.Get(file, file_header, sizeof file_header); });
   step([&] { files.Get(file, info_header, sizeof info_header); });
-  const auto [width, height, bit_count, colours_used] = parse_info_header(info_header);
+  const auto [width, height, bit_count, colors_used] = parse_info_header(info_header);
   if (bit_count < 24) {
     step([&] {
       // The table is read past and not used.
-      if (colours_used < 0 || colours_used > kMaxColourTable) throw PlatformFailure("colour table size");
-      std::vector<unsigned char> table((static_cast<std::size_t>(colours_used) + 1) * 4);
+      if (colors_used < 0 || colors_used > kMaxColorTable) throw PlatformFailure("colour table size");
+      std::vector<unsigned char> table((static_cast<std::size_t>(colors_used) + 1) * 4);
       files.Get(file, table.data(), table.size());
     });
   }

@@ -23,7 +23,7 @@ class OffscreenGl {
   void* display_ = nullptr;
   void* context_ = nullptr;
   void* surface_ = nullptr;
-  unsigned framebuffer_ = 0, colour_ = 0, depth_ = 0;
+  unsigned framebuffer_ = 0, color_ = 0, depth_ = 0;
 };
 
 }  // namespace kestrova::testing

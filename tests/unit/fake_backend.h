@@ -72,7 +72,7 @@ class FakeBackend : public toolkit::Backend {
       Place(hwnd, 0, 0, screen.width, screen.height);
     }
   }
-  toolkit::Size MeasureText(const toolkit::Font& font, const std::string& text) override {
+  toolkit::Size MeasureText(const toolkit::TextFont& font, const std::string& text) override {
     return {static_cast<int>(text.size() * font.points), static_cast<int>(font.points * 2)};
   }
   toolkit::Size ClientSize(Hwnd hwnd) override {
@@ -103,8 +103,8 @@ class FakeBackend : public toolkit::Backend {
     return 1;
   }
   // The picture save writes into these files, when set.
-  std::function<void(const toolkit::Picture&, const std::string&)> save_picture;
-  void SavePicture(const toolkit::Picture& picture, const std::string& path) override {
+  std::function<void(const toolkit::EmbeddedPicture&, const std::string&)> save_picture;
+  void SavePicture(const toolkit::EmbeddedPicture& picture, const std::string& path) override {
     log_.Add("SavePicture", {double(picture.width)}, path);
     if (!save_picture) throw PlatformFailure("no picture service");
     save_picture(picture, path);

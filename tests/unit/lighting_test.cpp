@@ -26,7 +26,7 @@ class Lighting : public ViewerTest {
 
 using V = std::vector<double>;
 
-TEST_F(Lighting, ColourPresets) {
+TEST_F(Lighting, ColorPresets) {
   const struct {
     std::int16_t key;
     V ambient, diffuse, specular;
@@ -44,12 +44,12 @@ TEST_F(Lighting, ColourPresets) {
     EXPECT_EQ(calls[0].args[0], gl::kLighting);
     EXPECT_EQ(calls[1].args[0], gl::kLight0);
     EXPECT_EQ(calls[2].args[0], gl::kLight1);
-    const V* colours[] = {&c.ambient, &c.diffuse, &c.specular};
+    const V* colors[] = {&c.ambient, &c.diffuse, &c.specular};
     const unsigned names[] = {gl::kAmbient, gl::kDiffuse, gl::kSpecular};
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(calls[3 + i].name, "glLightfv");
       V expected{gl::kLight0, double(names[i])};
-      expected.insert(expected.end(), colours[i]->begin(), colours[i]->end());
+      expected.insert(expected.end(), colors[i]->begin(), colors[i]->end());
       EXPECT_EQ(calls[3 + i].args, expected) << c.key;
     }
     EXPECT_EQ(form.TourTick, 0);

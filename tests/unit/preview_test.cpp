@@ -67,7 +67,7 @@ TEST_F(Preview, HiddenFormPanelAndLabelsAsDesigned) {
   const auto& window = backend.Get(form->hWnd());
   EXPECT_EQ(window.request.caption, "Kestrova Ekran Koruyucusu");
   EXPECT_EQ(window.request.border, toolkit::Border::kNone);
-  EXPECT_EQ(window.request.back_colour, toolkit::kBlack);
+  EXPECT_EQ(window.request.back_color, toolkit::kBlack);
   EXPECT_STREQ(window.request.icon, pictures::kIcon);
   // 1470, 4710, 2370 x 2265 twips at 15 twips a pixel; loaded, never shown.
   EXPECT_EQ((std::vector<int>{window.x, window.y, window.width, window.height}),
@@ -80,13 +80,13 @@ TEST_F(Preview, HiddenFormPanelAndLabelsAsDesigned) {
 
   const auto& box = backend.Get(panel);
   EXPECT_EQ(box.request.parent, form->hWnd());
-  EXPECT_EQ(box.request.back_colour, toolkit::kBlack);
+  EXPECT_EQ(box.request.back_color, toolkit::kBlack);
 
   const struct {
     int index;
     bool on_panel;
     std::string caption;
-    std::uint32_t colour;
+    std::uint32_t color;
     int x, y;  // pixels: twips / 15
     double points;
     bool bold, italic;
@@ -105,7 +105,7 @@ TEST_F(Preview, HiddenFormPanelAndLabelsAsDesigned) {
     EXPECT_EQ(r.kind, toolkit::WindowKind::kLabel) << l.index;
     EXPECT_EQ(r.parent, l.on_panel ? panel : form->hWnd()) << l.index;
     EXPECT_EQ(r.caption, l.caption) << l.index;
-    EXPECT_EQ(r.fore_colour, l.colour) << l.index;
+    EXPECT_EQ(r.fore_color, l.color) << l.index;
     EXPECT_TRUE(r.transparent) << l.index;
     EXPECT_EQ(r.font.name, "Times New Roman") << l.index;
     EXPECT_EQ(r.font.charset, 162) << l.index;

@@ -109,7 +109,7 @@ TEST_F(Shell, SettingsWindowLayout) {
   const auto& window = backend.Get(settings.hWnd());
   EXPECT_EQ(window.request.caption, "Kestrova Ekran Koruyucusu");
   EXPECT_EQ(window.request.border, toolkit::Border::kFixedSingle);
-  EXPECT_EQ(window.request.back_colour, toolkit::kWhite);
+  EXPECT_EQ(window.request.back_color, toolkit::kWhite);
   EXPECT_STREQ(window.request.icon, pictures::kIcon);
   // 9750 x 3615 twips of client area at 15 twips a pixel, centred on 1024 x 768.
   EXPECT_EQ(backend.ClientSize(settings.hWnd()).width, 650);

@@ -144,7 +144,7 @@ TEST_F(Texture, RunningOutOfMemoryIsAFailingStepLikeAnyOther) {
   }
   // The decoder of the picture save running out of memory.
   files.exhausting.clear();
-  backend.save_picture = [](const toolkit::Picture&, const std::string&) { throw std::bad_alloc(); };
+  backend.save_picture = [](const toolkit::EmbeddedPicture&, const std::string&) { throw std::bad_alloc(); };
   Load();
   EXPECT_TRUE(Upload().args.empty());
   EXPECT_EQ(log.Named("RmDir").size(), 2u);
@@ -153,9 +153,9 @@ TEST_F(Texture, RunningOutOfMemoryIsAFailingStepLikeAnyOther) {
 // The saved file replaced by one with the given header fields.
 class HostileFile : public Texture {
  protected:
-  void WithHeader(std::int32_t width, std::int32_t height, std::int16_t bits, std::int32_t colours,
+  void WithHeader(std::int32_t width, std::int32_t height, std::int16_t bits, std::int32_t colors,
                   std::size_t pixel_bytes) {
-    backend.save_picture = [=, this](const toolkit::Picture&, const std::string& path) {
+    backend.save_picture = [=, this](const toolkit::EmbeddedPicture&, const std::string& path) {
       std::vector<unsigned char> bytes = MakeBitmap(1, 1);
       bytes.resize(54 + pixel_bytes, 7);
       auto put32 = [&bytes](int at, std::int32_t v) {
@@ -165,7 +165,7 @@ class HostileFile : public Texture {
       put32(22, height);
       bytes[28] = static_cast<unsigned char>(bits & 0xFF);
       bytes[29] = static_cast<unsigned char>((bits >> 8) & 0xFF);
-      put32(46, colours);
+      put32(46, colors);
       files.CreateNew(path, bytes);
     };
   }
@@ -176,7 +176,7 @@ TEST_F(HostileFile, HeadersThatWouldReadOrAllocatePastReasonAreNotUploaded) {
     const char* what;
     std::int32_t width, height;
     std::int16_t bits;
-    std::int32_t colours;
+    std::int32_t colors;
   } cases[] = {
       {"huge width", 1 << 30, 2, 24, 0},
       {"negative height", 64, -64, 24, 0},
@@ -188,7 +188,7 @@ TEST_F(HostileFile, HeadersThatWouldReadOrAllocatePastReasonAreNotUploaded) {
       {"absurd depth", 2048, 2048, 32767, 0},
   };
   for (const auto& c : cases) {
-    WithHeader(c.width, c.height, c.bits, c.colours, 64);
+    WithHeader(c.width, c.height, c.bits, c.colors, 64);
     files.largest_read = 0;
     Load();
     EXPECT_TRUE(Upload().args.empty()) << c.what;

@@ -16,7 +16,7 @@ struct ViewerRig {
   explicit ViewerRig(int width = 1024, int height = 768) {
     GLdeklarace::FirstActiveWindow = 0;
     backend.screen = {width, height, 15, 15};
-    backend.save_picture = [this](const toolkit::Picture& picture, const std::string& path) {
+    backend.save_picture = [this](const toolkit::EmbeddedPicture& picture, const std::string& path) {
       files.CreateNew(path, MakeBitmap(picture.width, picture.height));
     };
   }

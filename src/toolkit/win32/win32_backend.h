@@ -33,7 +33,7 @@ class Win32Backend : public Backend {
   void MoveWindow(Hwnd hwnd, int x, int y, int width, int height) override;
   Size FrameSizeFor(const WindowRequest& request, int client_width, int client_height) override;
   void ShowWindow(Hwnd hwnd, ShowCommand command) override;
-  Size MeasureText(const Font& font, const std::string& text) override;
+  Size MeasureText(const TextFont& font, const std::string& text) override;
   Size ClientSize(Hwnd hwnd) override;
   void SetFocus(Hwnd hwnd) override;
   Dc GetDc(Hwnd hwnd) override;
@@ -44,7 +44,7 @@ class Win32Backend : public Backend {
   std::string CommandLine() override;
   std::string AppPath() override;
   std::string ExeName() override;
-  void SavePicture(const Picture& picture, const std::string& path) override;
+  void SavePicture(const EmbeddedPicture& picture, const std::string& path) override;
   int ShowMessageBox(const std::string& text, const std::string& title, unsigned style) override;
   [[noreturn]] void EndProgram() override;
   void Quit() override;

@@ -78,7 +78,7 @@ DecodedPicture DecodeEmbeddedPicture(const char* resource) {
   return out;
 }
 
-void Win32Backend::SavePicture(const Picture& picture, const std::string& path) {
+void Win32Backend::SavePicture(const EmbeddedPicture& picture, const std::string& path) {
   const DecodedPicture decoded = DecodeEmbeddedPicture(picture.resource);
   if (decoded.width == 0) throw PlatformFailure("no picture to save");
   const std::uint32_t row = static_cast<std::uint32_t>(decoded.width) * 3;

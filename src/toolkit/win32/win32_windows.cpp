@@ -20,7 +20,7 @@ constexpr const wchar_t* kPictureClass = L"KestrovaPicture";
 constexpr const wchar_t* kLabelClass = L"KestrovaLabel";
 
 // The colours, the charset and the key codes that pass through here.
-static_assert(kSystemWindowColour == (0x80000000u | COLOR_WINDOW) && kWhite == RGB(255, 255, 255) &&
+static_assert(kSystemWindowColor == (0x80000000u | COLOR_WINDOW) && kWhite == RGB(255, 255, 255) &&
               kBlack == RGB(0, 0, 0));
 static_assert(win::kTurkishCharset == TURKISH_CHARSET);
 static_assert(win::kVkEscape == VK_ESCAPE && win::kVkPrior == VK_PRIOR && win::kVkNext == VK_NEXT &&
@@ -29,12 +29,12 @@ static_assert(win::kVkEscape == VK_ESCAPE && win::kVkPrior == VK_PRIOR && win::k
 static_assert(win::kVkF1 == VK_F1 && win::kVkF2 == VK_F2 && win::kVkF3 == VK_F3 && win::kVkF4 == VK_F4 &&
               win::kVkF8 == VK_F8 && win::kVkF9 == VK_F9 && win::kVkF10 == VK_F10);
 
-COLORREF colour(std::uint32_t value) {
+COLORREF color(std::uint32_t value) {
   if (value & 0x80000000u) return GetSysColor(static_cast<int>(value & 0xFF));
   return static_cast<COLORREF>(value & 0x00FFFFFF);
 }
 
-HFONT make_font(const Font& font) {
+HFONT make_font(const TextFont& font) {
   if (font.name.empty()) return nullptr;
   HDC screen = GetDC(nullptr);
   // A negative height asks for the character height, which is what a point size means.
@@ -103,7 +103,7 @@ void Win32Backend::Window::Paint() {
     EraseBackground(dc);
     HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, colour(request.fore_colour));
+    SetTextColor(dc, color(request.fore_color));
     DrawTextW(dc, caption.c_str(), -1, &client, DT_LEFT | DT_TOP | DT_NOPREFIX | DT_SINGLELINE);
     if (old) SelectObject(dc, old);
   } else {
@@ -235,7 +235,7 @@ Hwnd Win32Backend::MakeWindow(const WindowRequest& request, EventSink* sink) {
   window->backend = this;
   window->sink = sink;
   window->request = request;
-  window->brush = CreateSolidBrush(colour(request.back_colour));
+  window->brush = CreateSolidBrush(color(request.back_color));
   window->font = make_font(request.font);
   window->caption = widen(request.caption);
 
@@ -296,7 +296,7 @@ void Win32Backend::ShowWindow(Hwnd hwnd, ShowCommand command) {
   ::ShowWindow(to_hwnd(hwnd), show);
 }
 
-Size Win32Backend::MeasureText(const Font& font, const std::string& text) {
+Size Win32Backend::MeasureText(const TextFont& font, const std::string& text) {
   HDC dc = GetDC(nullptr);
   HFONT hfont = make_font(font);
   HGDIOBJ old = hfont ? SelectObject(dc, hfont) : nullptr;

@@ -326,7 +326,7 @@ static LRESULT CALLBACK test_wndproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
-        /* Repaint fully so a screenshot sees one solid colour. */
+        /* Repaint fully so a screenshot sees one solid color. */
         if (dc != NULL)
             FillRect(dc, &ps.rcPaint, g_paint_brush);
         EndPaint(hwnd, &ps);
@@ -346,7 +346,7 @@ static LRESULT CALLBACK test_wndproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 
 static int run_window(const char *cls_name, const char *title, DWORD style,
                       int x, int y, int w, int h, int fix_client,
-                      COLORREF colour, unsigned long seconds)
+                      COLORREF color, unsigned long seconds)
 {
     WNDCLASSA wc;
     HINSTANCE inst = GetModuleHandleA(NULL);
@@ -355,7 +355,7 @@ static int run_window(const char *cls_name, const char *title, DWORD style,
     char line[96];
     int cw = w, ch = h;
 
-    g_paint_brush = CreateSolidBrush(colour);
+    g_paint_brush = CreateSolidBrush(color);
 
     memset(&wc, 0, sizeof(wc));
     wc.style = CS_HREDRAW | CS_VREDRAW;
