@@ -2,6 +2,7 @@
 // of each call; and the fake end of the program.
 #pragma once
 
+#include <new>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,12 +23,15 @@ struct Call {
 class CallLog {
  public:
   void Add(std::string name, std::vector<double> args = {}, std::string text = {}) {
-    const bool fails = failing.count(name) != 0;
+    const bool fails = failing.count(name) != 0, exhausts = exhausting.count(name) != 0;
     calls.push_back({std::move(name), std::move(args), std::move(text)});
     if (fails) throw PlatformFailure(calls.back().name + " fails");
+    if (exhausts) throw std::bad_alloc();
   }
-  // Calls by these names fail once they are logged, whichever fake makes them.
+  // Calls by these names fail, or run out of memory, once they are logged,
+  // whichever fake makes them.
   std::set<std::string> failing;
+  std::set<std::string> exhausting;
   // Names of the calls in order, optionally only those starting with a prefix.
   std::vector<std::string> Names(const std::string& prefix = "") const {
     std::vector<std::string> out;

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
-#include <new>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,8 +22,7 @@ class FakeFiles : public FilesPort {
   std::map<std::string, std::vector<unsigned char>> files;
   std::set<std::string> folders;
   std::set<std::string> links;  // paths that are links: nothing goes through them
-  std::set<std::string> failing;     // names of calls that fail
-  std::set<std::string> exhausting;  // names of calls that run out of memory
+  std::set<std::string> failing;  // names of calls that fail
   bool writable = true;
   std::size_t largest_read = 0;
 
@@ -102,7 +100,6 @@ class FakeFiles : public FilesPort {
  private:
   void Fail(const std::string& name) {
     if (failing.count(name)) throw PlatformFailure(name + " fails");
-    if (exhausting.count(name)) throw std::bad_alloc();
   }
   CallLog& log_;
   std::map<std::int16_t, std::pair<std::string, std::size_t>> open_;

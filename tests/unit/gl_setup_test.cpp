@@ -79,6 +79,7 @@ TEST_P(SetUpFailure, ShowsTheSupportBoxThenEnds) {
     case 0: system.pixel_routines_missing = true; break;
     case 1: backend.dc_fails = true; break;
     case 2: system.chosen_format = 40000; break;  // does not fit 16 bits
+    case 3: log.exhausting = {"ChoosePixelFormat"}; break;  // out of memory
   }
   EXPECT_FALSE(ShowForm());
   const auto boxes = log.Named("MessageBox");
@@ -92,7 +93,7 @@ TEST_P(SetUpFailure, ShowsTheSupportBoxThenEnds) {
   EXPECT_EQ(log.Count("SetWindowLongPtrA"), 0u) << "no wheel hook";
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, SetUpFailure, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Faults, SetUpFailure, ::testing::Values(0, 1, 2, 3));
 
 TEST_F(GlSetUp, PaletteIsAGreyRampAndNeverOverrunsItsTable) {
   const struct {

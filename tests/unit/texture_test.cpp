@@ -136,14 +136,14 @@ TEST_F(Texture, RunningOutOfMemoryIsAFailingStepLikeAnyOther) {
   for (const char* step : {"FreeFile", "Open", "Get", "Close", "SavePicture"}) {
     files.files.clear();
     files.folders = {"C:"};
-    files.exhausting = {step};
+    log.exhausting = {step};
     Load();
     EXPECT_EQ(log.Count("glBindTexture"), 1u) << step;
     EXPECT_EQ(log.Named("Kill").size(), 2u) << step << ": the loader went on to its end";
     EXPECT_TRUE(NothingLeft()) << step;
   }
   // The decoder of the picture save running out of memory.
-  files.exhausting.clear();
+  log.exhausting.clear();
   backend.save_picture = [](const toolkit::EmbeddedPicture&, const std::string&) { throw std::bad_alloc(); };
   Load();
   EXPECT_TRUE(Upload().args.empty());
