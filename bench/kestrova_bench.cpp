@@ -9,8 +9,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -122,34 +120,21 @@ int main(int argc, char** argv) {
   t = now_ms();
   backend.SavePicture(pictures::kPanorama2048, path);
   report("bitmap_save_with_decode", now_ms() - t, "ms");
-  // The read as the loader does it: only what the file leaves unfilled is
-  // zeroed; and, for comparison, into an array zeroed whole beforehand.
-  const std::size_t pixel_bytes = static_cast<std::size_t>(decoded.width) * decoded.height * 3 + 1;
-  const auto read_back = [&](unsigned char* pixels, bool zero_first) {
-    const double start = now_ms();
-    if (zero_first) std::memset(pixels, 0, pixel_bytes);
-    unsigned char headers[54];
-    const std::int16_t number = files.FreeFile();
-    files.OpenForRead(number, path);
-    files.Get(number, headers, sizeof headers);
-    const std::size_t got = files.Get(number, pixels, pixel_bytes);
-    if (!zero_first) std::memset(pixels + got, 0, pixel_bytes - got);
-    files.Close(number);
-    return now_ms() - start;
-  };
-  // Each into memory of its own that nothing has touched yet; the zeroed one
-  // second, so that a warmer file cache favours it, not the loader's way.
-  std::unique_ptr<unsigned char[]> pixels = std::make_unique_for_overwrite<unsigned char[]>(pixel_bytes);
-  std::unique_ptr<unsigned char[]> zeroed_pixels = std::make_unique_for_overwrite<unsigned char[]>(pixel_bytes);
-  report("read_back", read_back(pixels.get(), false), "ms");
-  report("read_back_zero_filled", read_back(zeroed_pixels.get(), true), "ms");
-  zeroed_pixels.reset();
+  t = now_ms();
+  std::vector<unsigned char> pixels(static_cast<std::size_t>(decoded.width) * decoded.height * 3 + 1);
+  unsigned char headers[54];
+  const std::int16_t number = files.FreeFile();
+  files.OpenForRead(number, path);
+  files.Get(number, headers, sizeof headers);
+  files.Get(number, pixels.data(), pixels.size());
+  files.Close(number);
+  report("read_back", now_ms() - t, "ms");
   DeleteFileA(path.c_str());
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
   t = now_ms();
-  glTexImage2D(GL_TEXTURE_2D, 0, 3, decoded.width, decoded.height, 0, 0x80E0, GL_UNSIGNED_BYTE, pixels.get());
+  glTexImage2D(GL_TEXTURE_2D, 0, 3, decoded.width, decoded.height, 0, 0x80E0, GL_UNSIGNED_BYTE, pixels.data());
   glFinish();
   report("upload", now_ms() - t, "ms");
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(form.TextureIds[0]));

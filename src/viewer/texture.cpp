@@ -2,7 +2,6 @@
 // file and is uploaded as the run's one texture.
 #include <cstring>
 #include <limits>
-#include <memory>
 #include <vector>
 
 #include "core/numbers.h"
@@ -63,8 +62,7 @@ void Form1::LoadGLTextures() {
   unsigned char info_header[kInfoHeaderSize] = {};
   std::int16_t bytes_per_pixel = 0;
   std::int32_t pixel_count = 0;
-  std::unique_ptr<unsigned char[]> pixels;
-  std::size_t pixel_bytes = 0;
+  std::vector<unsigned char> pixels;
 
   gl.GetIntegerv(gl::kMaxTextureSize, &max_texture_size);
   step([&] { file = files.FreeFile(); });
@@ -100,20 +98,10 @@ void Form1::LoadGLTextures() {
   step([&] {
     if (pixel_count < 0 || pixel_count > kMaxPixelBytes) throw PlatformFailure("pixel array size");
     // One byte more than the count; the last finds no data and stays 0.
-    const std::size_t size = static_cast<std::size_t>(pixel_count) + 1;
-    pixels = std::make_unique_for_overwrite<unsigned char[]>(size);
-    pixel_bytes = size;
-    // Why: zeroing 12.6 MB that the read overwrites at once costs the start
-    // ~10 ms; only what the read leaves unfilled is zeroed, so a short file
-    // still uploads a black tail and never stale memory.
-    std::size_t got = 0;
-    try {
-      got = files.Get(file, pixels.get(), size);
-    } catch (...) {
-      std::memset(pixels.get(), 0, size);
-      throw;
-    }
-    std::memset(pixels.get() + got, 0, size - got);
+    // Why zeroed whole: a short file uploads a black tail, and reading into
+    // memory already touched is faster under Wine than zeroing only the tail.
+    pixels.assign(static_cast<std::size_t>(pixel_count) + 1, 0);
+    files.Get(file, pixels.data(), pixels.size());
   });
   step([&] { files.Close(file); });
 
@@ -128,13 +116,14 @@ void Form1::LoadGLTextures() {
   // Why: OpenGL reads width x height x 3 bytes whatever the array holds, so
   // only a picture the array covers, and that the texture can hold, goes up.
   const bool fits = width > 0 && height > 0 && width <= max_texture_size && height <= max_texture_size &&
-                    static_cast<std::int64_t>(pixel_bytes) >= std::int64_t{width} * height * 3;
+                    static_cast<std::int64_t>(pixels.size()) >= std::int64_t{width} * height * 3;
   if (fits) {
-    gl.TexImage2D(gl::kTexture2D, 0, 3, width, height, 0, gl::kBgrExt, gl::kUnsignedByte, pixels.get());
+    gl.TexImage2D(gl::kTexture2D, 0, 3, width, height, 0, gl::kBgrExt, gl::kUnsignedByte, pixels.data());
   }
   step([&] { files.Kill(kTempFile); });
   step([&] { files.RmDir(kTempDirectory); });
-  pixels.reset();
+  pixels.clear();
+  pixels.shrink_to_fit();
 }
 
 }  // namespace kestrova
