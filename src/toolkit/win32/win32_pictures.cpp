@@ -36,7 +36,7 @@ class ComRef {
 DecodedPicture DecodeEmbeddedPicture(const char* resource) {
   DecodedPicture out;
   HMODULE module = GetModuleHandleW(nullptr);
-  HRSRC found = FindResourceW(module, widen(resource).c_str(), MAKEINTRESOURCEW(10) /* RT_RCDATA */);
+  HRSRC found = FindResourceW(module, widen(resource).c_str(), RT_RCDATA);
   if (found == nullptr) return out;
   HGLOBAL loaded = LoadResource(module, found);
   const void* bytes = loaded ? LockResource(loaded) : nullptr;
