@@ -1,7 +1,7 @@
 // The panorama texture: the chosen picture goes through a temporary bitmap
 // file and is uploaded as the run's one texture.
-#include <cstring>
 #include <limits>
+#include <stdexcept>
 #include <vector>
 
 #include "core/numbers.h"
