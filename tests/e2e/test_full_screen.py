@@ -13,6 +13,12 @@ class FullScreen(harness.E2ETest):
 
     def test_covers_the_screen_borderless_topmost_and_out_of_the_task_list(self):
         proc, info = self.start_run("/S")
+        # The window shows before its start is over: Activate, which makes it
+        # topmost, follows the first Resize and its drawing.
+        def topmost():
+            now = self.session.find()
+            return now if now and now["topmost"] == "1" else None
+        info = harness.wait_until(topmost, 5, step=0.1) or self.session.find()
         self.assertEqual((info["x"], info["y"], info["w"], info["h"]), ("0", "0", "1024", "768"))
         self.assertEqual((info["cw"], info["ch"]), ("1024", "768"))
         style, exstyle = int(info["style"], 16), int(info["exstyle"], 16)
