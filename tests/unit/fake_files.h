@@ -22,7 +22,6 @@ class FakeFiles : public FilesPort {
   std::map<std::string, std::vector<unsigned char>> files;
   std::set<std::string> folders;
   std::set<std::string> links;  // paths that are links: nothing goes through them
-  std::set<std::string> failing;  // names of calls that fail
   bool writable = true;
   std::size_t largest_read = 0;
 
@@ -36,7 +35,6 @@ class FakeFiles : public FilesPort {
 
   // What the picture save does: a new file in an existing folder.
   void CreateNew(const std::string& path, std::vector<unsigned char> bytes) {
-    Fail("SavePicture");
     if (!writable || !folders.count(FolderOf(path)) || files.count(path) || ThroughLink(path))
       throw PlatformFailure("cannot create");
     files[path] = std::move(bytes);
@@ -44,18 +42,15 @@ class FakeFiles : public FilesPort {
 
   std::int16_t FreeFile() override {
     log_.Add("FreeFile");
-    Fail("FreeFile");
     return 1;
   }
   void OpenForRead(std::int16_t number, const std::string& path) override {
     log_.Add("Open", {double(number)}, path);
-    Fail("Open");
     if (number == 0 || ThroughLink(path) || !files.count(path)) throw PlatformFailure("cannot open");
     open_[number] = {path, 0};
   }
   std::size_t Get(std::int16_t number, void* buffer, std::size_t size) override {
     log_.Add("Get", {double(number), double(size)});
-    Fail("Get");
     auto it = open_.find(number);
     if (it == open_.end()) throw PlatformFailure("not open");
     largest_read = std::max(largest_read, size);
@@ -68,29 +63,24 @@ class FakeFiles : public FilesPort {
   }
   void Close(std::int16_t number) override {
     log_.Add("Close", {double(number)});
-    Fail("Close");
     if (!open_.erase(number)) throw PlatformFailure("not open");
   }
   void Kill(const std::string& path) override {
     log_.Add("Kill", {}, path);
-    Fail("Kill");
     if (ThroughLink(path) || !files.erase(path)) throw PlatformFailure("cannot delete");
   }
   void MkDir(const std::string& path) override {
     log_.Add("MkDir", {}, path);
-    Fail("MkDir");
     if (!writable || folders.count(path) || ThroughLink(path)) throw PlatformFailure("cannot make");
     folders.insert(path);
   }
   void FileCopy(const std::string& source, const std::string& target) override {
     log_.Add("FileCopy", {}, source + ">" + target);
-    Fail("FileCopy");
     if (!files.count(source) || !folders.count(FolderOf(target))) throw PlatformFailure("cannot copy");
     files[target] = files[source];
   }
   void RmDir(const std::string& path) override {
     log_.Add("RmDir", {}, path);
-    Fail("RmDir");
     if (ThroughLink(path) || !folders.count(path)) throw PlatformFailure("cannot remove");
     for (const auto& [name, bytes] : files)
       if (FolderOf(name) == path) throw PlatformFailure("not empty");
@@ -98,9 +88,6 @@ class FakeFiles : public FilesPort {
   }
 
  private:
-  void Fail(const std::string& name) {
-    if (failing.count(name)) throw PlatformFailure(name + " fails");
-  }
   CallLog& log_;
   std::map<std::int16_t, std::pair<std::string, std::size_t>> open_;
 };

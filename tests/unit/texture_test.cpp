@@ -73,7 +73,7 @@ TEST_F(Texture, EveryFileStepFailingInTurnIsPassedOver) {
   for (const auto& c : cases) {
     files.files.clear();
     files.folders = {"C:"};
-    files.failing = {c.step};
+    log.failing = {c.step};
     form.Foto_Orta_Mesaj.SetVisible(false);
     Load();
     EXPECT_TRUE(form.Foto_Orta_Mesaj.Visible()) << c.step;
