@@ -27,8 +27,7 @@ class WindowHook {
   // would leave the window unable to take any message.
   void Unhook(Hwnd hwnd) {
     if (system_ != nullptr && kept_ != 0) system_->UnhookWindowProc(hwnd, kept_);
-    owner_ = nullptr;
-    system_ = nullptr;
+    Forget();
   }
 
   // The owner goes away with its window still hooked: the procedure reaches

@@ -4,8 +4,8 @@
 //
 // Life cycle of a form: Show() loads it first (its windows are created,
 // hidden, and its Load event runs), then displays it; Resize and then
-// Activate follow. Activate and Deactivate follow the program's active form: a form is
-// deactivated only when another form of the program becomes active.
+// Activate follow. Activate and Deactivate follow the program's active form:
+// a form is deactivated only when another form of the program becomes active.
 #pragma once
 
 #include <cstdint>

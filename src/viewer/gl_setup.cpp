@@ -35,8 +35,8 @@ void Form1::opengl_ayarlar1() {
     gl.ClearDepth(1);
     gl.ShadeModel(gl::kFlat);
     gl.Enable(gl::kDepthTest);
-    // Why: the depth clear and enable come twice; harmless, and kept so the
-    // calls are the ones the viewer has always made.
+    // Why: the depth clear and enable come twice on purpose; the second pair
+    // changes nothing, and the set-up makes exactly this sequence of calls.
     gl.ClearDepth(1);
     gl.Enable(gl::kDepthTest);
     gl.Enable(gl::kTexture2D);
