@@ -87,7 +87,7 @@ double timer_ticks_per_second() {
 int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "cold") {
     // The first decode of a process pays for loading the picture service.
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const toolkit::ComApartment com;
     const double t = now_ms();
     toolkit::DecodeEmbeddedPicture(pictures::kPanorama2048.resource);
     report("jpeg_decode_cold", now_ms() - t, "ms");

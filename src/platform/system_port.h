@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/types.h"
-#include "platform/windows_values.h"
 
 namespace kestrova {
 

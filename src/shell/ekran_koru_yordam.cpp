@@ -1,7 +1,7 @@
 #include "shell/ekran_koru_yordam.h"
 
 #include "core/numbers.h"
-#include "viewer/form1.h"
+#include "resources.h"
 
 namespace kestrova::EkranKoruYordam {
 

@@ -10,9 +10,6 @@
 
 namespace kestrova {
 
-// The application title: shown in the title of message boxes that give none.
-inline constexpr const char* kApplicationTitle = "Kestrova";
-
 // The forms that a mode starts; the program makes them when asked.
 class ShellForms {
  public:

@@ -1,6 +1,6 @@
 #include "shell/frm_ayarlar.h"
 
-#include "viewer/form1.h"
+#include "resources.h"
 
 namespace kestrova {
 

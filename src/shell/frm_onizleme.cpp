@@ -2,9 +2,9 @@
 
 #include "core/numbers.h"
 #include "platform/window_hook.h"
+#include "platform/windows_values.h"
 #include "resources.h"
 #include "shell/ekran_koru_yordam.h"
-#include "viewer/form1.h"
 
 namespace kestrova {
 
@@ -33,7 +33,7 @@ struct LabelDesign {
 };
 
 constexpr LabelDesign kLabels[] = {
-    {0, "Kestrova", toolkit::kWhite, 480, 0, 1335, 315, 14.25, false, false},
+    {0, KESTROVA_NAME, toolkit::kWhite, 480, 0, 1335, 315, 14.25, false, false},
     {1, "", toolkit::kWhite, 480, 240, 1260, 315, 14.25, false, false},
     {3, "Ekran Koruyucu", toolkit::kWhite, 480, 720, 1305, 225, 9.75, false, false},
     {5, "( Ver." KESTROVA_VERSION_TEXT " )", toolkit::kWhite, 600, 960, 1020, 225, 9.75, false, false},

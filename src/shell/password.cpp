@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/numbers.h"
+#include "platform/windows_values.h"
 
 namespace kestrova::EkranKoruYordam {
 

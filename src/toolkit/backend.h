@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/system_port.h"
+#include "platform/types.h"
 
 namespace kestrova::toolkit {
 

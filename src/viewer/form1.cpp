@@ -1,5 +1,6 @@
 #include "viewer/form1.h"
 
+#include "platform/windows_values.h"
 #include "viewer/modules.h"
 
 namespace kestrova {

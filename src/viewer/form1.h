@@ -13,19 +13,6 @@
 
 namespace kestrova {
 
-// Caption of every form of the program and the single-instance key.
-inline constexpr const char* kWindowTitle = "Kestrova Ekran Koruyucusu";
-
-// The pictures built into the program (resource names and sizes).
-namespace pictures {
-inline constexpr toolkit::EmbeddedPicture kPanorama2048{KESTROVA_TEXT(KESTROVA_RES_PANORAMA_2048), 2048, 2048};
-inline constexpr toolkit::EmbeddedPicture kPanorama1024{KESTROVA_TEXT(KESTROVA_RES_PANORAMA_1024), 1024, 1024};
-inline constexpr toolkit::EmbeddedPicture kBannerMedium{KESTROVA_TEXT(KESTROVA_RES_BANNER_MEDIUM), 610, 80};
-inline constexpr toolkit::EmbeddedPicture kBannerLow{KESTROVA_TEXT(KESTROVA_RES_BANNER_LOW), 610, 80};
-inline constexpr toolkit::EmbeddedPicture kHelp{KESTROVA_TEXT(KESTROVA_RES_HELP_CHART), 650, 286};
-inline constexpr const char* kIcon = KESTROVA_TEXT(KESTROVA_RES_ICON);
-}  // namespace pictures
-
 // What the viewer reaches outside itself.
 struct ViewerPorts {
   toolkit::App& app;
@@ -94,7 +81,8 @@ class Form1 : public toolkit::Form {
   void Form_Terminate() override;
 
  private:
-  // Steps 1 to 6 of otoc, shared with QuickRedraw: the model-view matrix.
+  // The model-view matrix from the turns and the scale; otoc and QuickRedraw
+  // both start with it.
   void LoadViewTransform();
   void FullRedraw();
   void ShowHelpPanel();

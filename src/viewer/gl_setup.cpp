@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/numbers.h"
+#include "platform/windows_values.h"
 #include "viewer/form1.h"
 #include "viewer/modules.h"
 
@@ -35,8 +36,6 @@ void Form1::opengl_ayarlar1() {
     gl.ClearDepth(1);
     gl.ShadeModel(gl::kFlat);
     gl.Enable(gl::kDepthTest);
-    // Why: the depth clear and enable come twice on purpose; the second pair
-    // changes nothing, and the set-up makes exactly this sequence of calls.
     gl.ClearDepth(1);
     gl.Enable(gl::kDepthTest);
     gl.Enable(gl::kTexture2D);

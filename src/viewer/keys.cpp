@@ -1,5 +1,6 @@
 // Keys of a full-screen run.
 #include "core/numbers.h"
+#include "platform/windows_values.h"
 #include "viewer/field_of_view.h"
 #include "viewer/form1.h"
 
@@ -38,13 +39,11 @@ void Form1::key_isle(std::int16_t& KeyCode) {
       ShowHelpPanel();
       break;
     case kVkPrior:
-      FieldOfView = FieldOfView - kFieldOfViewStep;
-      if (FieldOfView < kNarrowestView) FieldOfView = kNarrowestView;
+      FieldOfView = clamp_field_of_view(FieldOfView - kFieldOfViewStep);
       FullRedraw();
       break;
     case kVkNext:
-      FieldOfView = FieldOfView + kFieldOfViewStep;
-      if (FieldOfView > kWidestView) FieldOfView = kWidestView;
+      FieldOfView = clamp_field_of_view(FieldOfView + kFieldOfViewStep);
       FullRedraw();
       break;
     case kVkEnd:

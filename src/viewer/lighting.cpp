@@ -1,4 +1,5 @@
 // The lighting presets on F3 to F8.
+#include "platform/windows_values.h"
 #include "viewer/form1.h"
 
 namespace kestrova {

@@ -1,17 +1,15 @@
 // Mouse look: the view follows the cursor, one event late, and the cursor is
 // kept away from the screen's edges.
 #include "core/numbers.h"
+#include "core/steps.h"
 #include "viewer/form1.h"
 #include "viewer/modules.h"
 
 namespace kestrova {
 
 void Form1::Picture_MouseMove() {
-  try {
-    opengl_hareket(Fare::MousePoint.x, Fare::MousePoint.y);
-  } catch (const PlatformFailure&) {
-    // The rest of the step is abandoned; the tour still starts again.
-  }
+  // A failure abandons the rest of the mouse look; the tour still starts again.
+  run_step([&] { opengl_hareket(Fare::MousePoint.x, Fare::MousePoint.y); });
   TourTick = 0;
 }
 

@@ -1,5 +1,6 @@
 // Camera, view transform and the three redraws of Picture1.
 #include "core/numbers.h"
+#include "core/steps.h"
 #include "viewer/form1.h"
 
 namespace kestrova {
@@ -51,11 +52,8 @@ void Form1::Picture1_Paint() {
   gl.Clear(gl::kColorBufferBit | gl::kDepthBufferBit);
   Objekt();
   gl.EndList();
-  try {
-    ports_.system.SwapBuffers(Picture1.hDC());
-  } catch (const PlatformFailure&) {
-    // The frame is simply not shown; painting goes on past a failing step.
-  }
+  // A frame that cannot be swapped in is simply not shown.
+  run_step([&] { ports_.system.SwapBuffers(Picture1.hDC()); });
 }
 
 void Form1::FullRedraw() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/numbers.h"
+#include "core/steps.h"
 #include "viewer/form1.h"
 
 namespace kestrova {
@@ -41,16 +42,6 @@ InfoHeader parse_info_header(const unsigned char (&info)[kInfoHeaderSize]) {
   return {i32(info + 4), i32(info + 8), i16(info + 14), i32(info + 32)};
 }
 
-// Runs one step; a step that fails is abandoned and the next one runs. Running
-// out of memory is such a failure too: the sphere then shows no picture.
-template <typename Step>
-void step(Step&& body) {
-  try {
-    body();
-  } catch (const std::exception&) {
-  }
-}
-
 }  // namespace
 
 void Form1::LoadGLTextures() {
@@ -65,23 +56,23 @@ void Form1::LoadGLTextures() {
   std::vector<unsigned char> pixels;
 
   gl.GetIntegerv(gl::kMaxTextureSize, &max_texture_size);
-  step([&] { file = files.FreeFile(); });
-  step([&] { files.Kill(kTempFile); });
-  step([&] { files.RmDir(kTempDirectory); });
-  step([&] { files.MkDir(kTempDirectory); });
+  run_step([&] { file = files.FreeFile(); });
+  run_step([&] { files.Kill(kTempFile); });
+  run_step([&] { files.RmDir(kTempDirectory); });
+  run_step([&] { files.MkDir(kTempDirectory); });
   if (max_texture_size == 1024) {
-    step([&] { Foto_Kucuk.SavePicture(kTempFile); });
+    run_step([&] { Foto_Kucuk.SavePicture(kTempFile); });
     Foto_Dusuk_Mesaj.SetVisible(true);
   } else {
-    step([&] { Foto_Buyuk.SavePicture(kTempFile); });
+    run_step([&] { Foto_Buyuk.SavePicture(kTempFile); });
     Foto_Orta_Mesaj.SetVisible(true);
   }
-  step([&] { files.OpenForRead(file, kTempFile); });
-  step([&] { files.Get(file, file_header, sizeof file_header); });
-  step([&] { files.Get(file, info_header, sizeof info_header); });
+  run_step([&] { files.OpenForRead(file, kTempFile); });
+  run_step([&] { files.Get(file, file_header, sizeof file_header); });
+  run_step([&] { files.Get(file, info_header, sizeof info_header); });
   const auto [width, height, bit_count, colors_used] = parse_info_header(info_header);
   if (bit_count < 24) {
-    step([&] {
+    run_step([&] {
       // The table is read past and not used.
       if (colors_used < 0 || colors_used > kMaxColorTable) throw PlatformFailure("colour table size");
       std::vector<unsigned char> table((static_cast<std::size_t>(colors_used) + 1) * 4);
@@ -89,13 +80,13 @@ void Form1::LoadGLTextures() {
     });
   }
   bytes_per_pixel = to_int16(bit_count / 8.0);
-  step([&] {
+  run_step([&] {
     const std::int64_t count = std::int64_t{width} * height * bytes_per_pixel;
     if (count < std::numeric_limits<std::int32_t>::min() || count > std::numeric_limits<std::int32_t>::max())
       throw PlatformFailure("pixel count overflows");
     pixel_count = static_cast<std::int32_t>(count);
   });
-  step([&] {
+  run_step([&] {
     if (pixel_count < 0 || pixel_count > kMaxPixelBytes) throw PlatformFailure("pixel array size");
     // One byte more than the count; the last finds no data and stays 0.
     // Why zeroed whole: a short file uploads a black tail, and reading into
@@ -103,7 +94,7 @@ void Form1::LoadGLTextures() {
     pixels.assign(static_cast<std::size_t>(pixel_count) + 1, 0);
     files.Get(file, pixels.data(), pixels.size());
   });
-  step([&] { files.Close(file); });
+  run_step([&] { files.Close(file); });
 
   // Why: two slots, of which only the first is ever used: the run has one texture.
   TextureIds.assign(2, 0);
@@ -120,8 +111,8 @@ void Form1::LoadGLTextures() {
   if (fits) {
     gl.TexImage2D(gl::kTexture2D, 0, 3, width, height, 0, gl::kBgrExt, gl::kUnsignedByte, pixels.data());
   }
-  step([&] { files.Kill(kTempFile); });
-  step([&] { files.RmDir(kTempDirectory); });
+  run_step([&] { files.Kill(kTempFile); });
+  run_step([&] { files.RmDir(kTempDirectory); });
   pixels.clear();
   pixels.shrink_to_fit();
 }

@@ -20,12 +20,10 @@ struct Phase {
 };
 
 void widen(Form1& f) {
-  f.FieldOfView = to_int32(f.FieldOfView + 0.6);
-  if (f.FieldOfView > kWidestView) f.FieldOfView = kWidestView;
+  f.FieldOfView = clamp_field_of_view(to_int32(f.FieldOfView + 0.6));
 }
 void narrow(Form1& f) {
-  f.FieldOfView = to_int32(f.FieldOfView - 0.6);
-  if (f.FieldOfView < kNarrowestView) f.FieldOfView = kNarrowestView;
+  f.FieldOfView = clamp_field_of_view(to_int32(f.FieldOfView - 0.6));
 }
 template <int Tenths>
 void turn_y(Form1& f) {

@@ -1,5 +1,7 @@
 // Wheel zoom through a replaced window procedure on Picture1.
+#include "core/steps.h"
 #include "platform/window_hook.h"
+#include "platform/windows_values.h"
 #include "viewer/form1.h"
 #include "viewer/field_of_view.h"
 #include "viewer/modules.h"
@@ -28,27 +30,15 @@ std::intptr_t GLinicializace::WheelWindowProc(Hwnd hwnd, std::uint32_t msg, std:
   Form1* form = wheel_hook.owner();
   if (form == nullptr) return 0;
   if (msg == win::kWmMouseWheel) {
-    try {
-      // Only the sign of the wheel distance counts: bit 31 of wParam.
-      form->scroll_move(static_cast<std::int32_t>(static_cast<std::uint32_t>(wparam)));
-    } catch (const PlatformFailure&) {
-    }
+    // Only the sign of the wheel distance counts: bit 31 of wParam.
+    run_step([&] { form->scroll_move(static_cast<std::int32_t>(static_cast<std::uint32_t>(wparam))); });
   }
-  try {
-    return wheel_hook.system()->CallWindowProcA(WheelOldProc, hwnd, msg, wparam, lparam);
-  } catch (const PlatformFailure&) {
-    return 0;
-  }
+  return run_step<std::intptr_t>(
+      0, [&] { return wheel_hook.system()->CallWindowProcA(WheelOldProc, hwnd, msg, wparam, lparam); });
 }
 
 void Form1::scroll_move(std::int32_t wParam) {
-  if (wParam < 0) {
-    FieldOfView = FieldOfView + kWheelStep;
-    if (FieldOfView > kWidestView) FieldOfView = kWidestView;
-  } else {
-    FieldOfView = FieldOfView - kWheelStep;
-    if (FieldOfView < kNarrowestView) FieldOfView = kNarrowestView;
-  }
+  FieldOfView = clamp_field_of_view(wParam < 0 ? FieldOfView + kWheelStep : FieldOfView - kWheelStep);
   FullRedraw();
 }
 

@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "platform/windows_values.h"
 #include "viewer_fixture.h"
 
 namespace kestrova::testing {

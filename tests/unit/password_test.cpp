@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "fakes.h"
+#include "platform/windows_values.h"
 #include "shell/password.h"
 
 namespace kestrova {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "fakes.h"
+#include "platform/windows_values.h"
 #include "shell/ekran_koru_yordam.h"
 #include "shell/frm_onizleme.h"
 #include "viewer/form1.h"

@@ -1,3 +1,4 @@
+#include "platform/windows_values.h"
 #include "viewer_fixture.h"
 
 namespace kestrova::testing {

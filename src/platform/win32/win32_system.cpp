@@ -7,6 +7,7 @@
 #include "core/event_guard.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/text.h"
+#include "platform/windows_values.h"
 
 namespace kestrova {
 

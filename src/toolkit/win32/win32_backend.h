@@ -21,7 +21,20 @@ struct DecodedPicture {
 
 // Decodes an embedded picture with the platform's picture service (WIC).
 // Returns an empty picture when the resource or the decoder is missing.
+// Needs COM on the calling thread (a ComApartment).
 DecodedPicture DecodeEmbeddedPicture(const char* resource);
+
+// COM on this thread, for the picture service, for as long as this lives.
+class ComApartment {
+ public:
+  ComApartment();
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+  ~ComApartment();
+
+ private:
+  bool joined_;  // only a successful join is left again
+};
 
 class Win32Backend : public Backend {
  public:
@@ -57,6 +70,7 @@ class Win32Backend : public Backend {
   bool IsOurForm(void* hwnd) const;
 
  private:
+  ComApartment com_;  // the pictures' decoder is a COM object
   std::vector<std::unique_ptr<Window>> windows_;
 };
 

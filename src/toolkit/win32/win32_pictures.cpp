@@ -33,6 +33,12 @@ class ComRef {
 
 }  // namespace
 
+ComApartment::ComApartment() : joined_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+
+ComApartment::~ComApartment() {
+  if (joined_) CoUninitialize();
+}
+
 DecodedPicture DecodeEmbeddedPicture(const char* resource) {
   DecodedPicture out;
   HMODULE module = GetModuleHandleW(nullptr);
@@ -84,22 +90,27 @@ void Win32Backend::SavePicture(const EmbeddedPicture& picture, const std::string
   const std::uint32_t row = static_cast<std::uint32_t>(decoded.width) * 3;
   const std::uint32_t padded = (row + 3) & ~3u;
   const std::uint32_t image = padded * static_cast<std::uint32_t>(decoded.height);
-  unsigned char header[54] = {'B', 'M'};
-  auto put32 = [&header](int at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) header[at + i] = static_cast<unsigned char>(v >> (8 * i));
-  };
-  put32(2, 54 + image);  // bfSize
-  put32(10, 54);         // bfOffBits
-  put32(14, 40);         // biSize
-  put32(18, static_cast<std::uint32_t>(decoded.width));
-  put32(22, static_cast<std::uint32_t>(decoded.height));  // positive: rows bottom-up
-  header[26] = 1;                                         // biPlanes
-  header[28] = 24;                                        // biBitCount
-  put32(34, image);                                       // biSizeImage
-  put32(38, 2835);                                        // 72 dots per inch
-  put32(42, 2835);
+  BITMAPFILEHEADER file_header{};
+  BITMAPINFOHEADER info_header{};
+  static_assert(sizeof file_header == 14 && sizeof info_header == 40);
+  constexpr DWORD kPixelsAt = sizeof file_header + sizeof info_header;  // no colour table between
+  file_header.bfType = 0x4D42;  // "BM"
+  file_header.bfSize = kPixelsAt + image;
+  file_header.bfOffBits = kPixelsAt;
+  info_header.biSize = sizeof info_header;
+  info_header.biWidth = decoded.width;
+  info_header.biHeight = decoded.height;  // positive: rows bottom-up
+  info_header.biPlanes = 1;
+  info_header.biBitCount = 24;
+  info_header.biCompression = BI_RGB;
+  info_header.biSizeImage = image;
+  info_header.biXPelsPerMeter = 2835;  // 72 dots per inch
+  info_header.biYPelsPerMeter = 2835;
   NewFile file(path);
-  file.Write(header, sizeof header);
+  // Why as they lie in memory: Windows is little-endian, as the file is, and
+  // the file header is packed, as the file has it.
+  file.Write(&file_header, sizeof file_header);
+  file.Write(&info_header, sizeof info_header);
   const unsigned char fill[4] = {};
   for (int y = decoded.height - 1; y >= 0; --y) {
     file.Write(decoded.bgr.data() + static_cast<std::size_t>(y) * decoded.stride, row);

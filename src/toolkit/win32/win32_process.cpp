@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "platform/win32/text.h"
+#include "platform/windows_values.h"
 
 namespace kestrova::toolkit {
 

@@ -17,6 +17,8 @@ struct Win32Backend::Window {
   HWND hwnd = nullptr;
   HBRUSH brush = nullptr;
   HFONT font = nullptr;
+  HICON big_icon = nullptr;  // a form's, in the title bar and the task switcher
+  HICON small_icon = nullptr;
   std::wstring caption;
   bool picture_decoded = false;
   DecodedPicture picture;

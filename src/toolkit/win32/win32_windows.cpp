@@ -2,7 +2,6 @@
 #include "toolkit/win32/win32_window.h"
 
 #include <windows.h>
-#include <objbase.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include "core/event_guard.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/text.h"
+#include "platform/windows_values.h"
 
 namespace kestrova::toolkit {
 
@@ -56,9 +56,13 @@ DWORD form_ex_style(const WindowRequest& r) { return r.in_taskbar ? WS_EX_APPWIN
 
 }  // namespace
 
+// The backend lets go of a window's record once the window is gone, or when
+// the program ends, so nothing draws with these any more.
 Win32Backend::Window::~Window() {
   if (brush) DeleteObject(brush);
   if (font) DeleteObject(font);
+  if (big_icon) DestroyIcon(big_icon);
+  if (small_icon) DestroyIcon(small_icon);
 }
 
 void Win32Backend::Window::PaintPicture(HDC dc, const RECT& client) {
@@ -216,10 +220,7 @@ void register_classes() {
 
 }  // namespace
 
-Win32Backend::Win32Backend() {
-  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  register_classes();
-}
+Win32Backend::Win32Backend() { register_classes(); }
 
 Win32Backend::~Win32Backend() = default;
 
@@ -257,12 +258,17 @@ Hwnd Win32Backend::MakeWindow(const WindowRequest& request, EventSink* sink) {
                               window.get());
   if (hwnd == nullptr) return 0;
   if (request.kind == WindowKind::kForm && request.icon != nullptr) {
-    HANDLE big = LoadImageW(GetModuleHandleW(nullptr), widen(request.icon).c_str(), IMAGE_ICON, 0, 0,
-                            LR_DEFAULTSIZE);
-    HANDLE small = LoadImageW(GetModuleHandleW(nullptr), widen(request.icon).c_str(), IMAGE_ICON,
-                              GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0);
-    if (big) SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
-    if (small) SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+    // Why not shared: a shared load hands back the first size loaded, whatever
+    // size is asked for; these two are the window's own, destroyed with it.
+    const std::wstring icon = widen(request.icon);
+    window->big_icon = static_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), icon.c_str(), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
+    window->small_icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), icon.c_str(), IMAGE_ICON,
+                                                       GetSystemMetrics(SM_CXSMICON),
+                                                       GetSystemMetrics(SM_CYSMICON), 0));
+    if (window->big_icon) SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(window->big_icon));
+    if (window->small_icon)
+      SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(window->small_icon));
   }
   if (request.kind != WindowKind::kForm) {
     // Controls made later lie above those made before them.

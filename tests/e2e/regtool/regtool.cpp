@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/win32/win32_system.h"
+#include "platform/windows_values.h"
 #include "shell/password.h"
 
 int main() {
