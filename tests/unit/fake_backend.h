@@ -28,6 +28,8 @@ class FakeBackend : public toolkit::Backend {
   std::string command_line;
   bool dc_fails = false;
   bool activate_on_show = false;
+  // Runs inside the call that displays a window, after its activation.
+  std::function<void(Hwnd)> while_showing;
   int frame_extra_width = 6, frame_extra_height = 25;  // a fixed-single frame
   std::map<Hwnd, Window> windows;
   Hwnd focus = 0;
@@ -68,6 +70,7 @@ class FakeBackend : public toolkit::Backend {
     // As the system does: a form that appears is activated inside the call,
     // before it is sized to its maximised state.
     if (activate_on_show && appears && w.request.kind == toolkit::WindowKind::kForm) w.sink->OnActivate();
+    if (while_showing && appears) while_showing(hwnd);
     if (command == toolkit::ShowCommand::kShowMaximized) {
       Place(hwnd, 0, 0, screen.width, screen.height);
     }

@@ -68,6 +68,26 @@ TEST(Toolkit, ActivateFollowsResizeWhenTheSystemActivatesWhileShowing) {
   }
 }
 
+TEST(Toolkit, AnActivationTakenAwayWhileShowingRaisesNeitherEvent) {
+  CallLog log;
+  FakeBackend backend{log};
+  App app{backend, "T"};
+  std::vector<std::string> events;
+  NotingForm a{app, events, "A"}, b{app, events, "B"};
+  b.Show();
+  backend.activate_on_show = true;
+  // Another form of ours takes the activation before A's Activate was raised.
+  backend.while_showing = [&](Hwnd shown) {
+    if (shown != a.hWnd()) return;
+    a.OnDeactivate(true);
+    b.OnActivate();
+  };
+  events.clear();
+  a.Show();
+  EXPECT_EQ(events, (std::vector<std::string>{"A.Load visible=0", "box made=1", "B.Activate", "A.Resize"}));
+  EXPECT_EQ(app.ActiveForm(), &b);
+}
+
 TEST(Toolkit, ActivationFollowsTheProgramsActiveForm) {
   CallLog log;
   FakeBackend backend{log};
