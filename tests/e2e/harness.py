@@ -28,6 +28,9 @@ ASSETS = os.path.join(TOP, "assets")
 TEMPLATE = os.environ.get("KESTROVA_E2E_TEMPLATE", os.path.join(TOP, "build", "native", "e2e-prefix"))
 WINDOW_TITLE = "Kestrova Ekran Koruyucusu"
 WINESERVER = "/usr/lib/wine/wineserver64"
+# The exit status of a test file whose tests cannot run on this machine; ctest
+# reports it as skipped.
+SKIPPED = 77
 
 
 def wine_tree():
@@ -108,10 +111,13 @@ def wine_env(prefix, display):
 
 
 class Session:
-    """One display and one prefix; programs started here are ended here."""
+    """One display and one prefix; programs started here are ended here.
+    prepare_prefix(session), when given, changes the prefix before anything
+    runs in it, and may leave undoing steps in session.cleanups."""
 
-    def __init__(self, size="1024x768x24"):
+    def __init__(self, size="1024x768x24", prepare_prefix=None):
         self.procs = []
+        self.cleanups = []
         self.workdir = tempfile.mkdtemp(prefix="kestrova-e2e-")
         self.env = None
         try:
@@ -122,6 +128,8 @@ class Session:
         try:
             self.prefix = os.path.join(self.workdir, "prefix")
             copy_prefix(TEMPLATE, self.prefix)
+            if prepare_prefix:
+                prepare_prefix(self)
             self.env = wine_env(self.prefix, self.xvfb.display)
             # Like a desktop that is already up: a persistent wineserver with its
             # desktop process running before the first program starts.
@@ -218,6 +226,8 @@ class Session:
             subprocess.run([WINESERVER, "-k"], env=self.env, timeout=60,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.xvfb.stop()
+        for cleanup in reversed(self.cleanups):
+            cleanup()
         shutil.rmtree(self.workdir, ignore_errors=True)
 
 
@@ -265,10 +275,11 @@ class E2ETest(unittest.TestCase):
     """A test case with one Session for all its tests."""
 
     size = "1024x768x24"
+    prepare_prefix = None  # a classmethod taking the session, where a test needs one
 
     @classmethod
     def setUpClass(cls):
-        cls.session = Session(cls.size)
+        cls.session = Session(cls.size, cls.prepare_prefix)
 
     @classmethod
     def tearDownClass(cls):

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/path_parts.h"
 #include "platform/win32/text.h"
 
 namespace kestrova {
@@ -36,21 +37,18 @@ std::wstring full_path(const std::string& path) {
   }
 }
 
-// The attributes of the path's last part (INVALID_FILE_ATTRIBUTES when it is
-// missing). Why: a link planted at any part of the program's fixed paths, the
-// drive root down, must not make it delete, remove, read or write anything
-// else; links count as "not ours".
+// The attributes of the path (INVALID_FILE_ATTRIBUTES when it is missing).
+// Why: a link planted at any part of the program's fixed paths below the
+// drive's root must not make it delete, remove, read or write anything else;
+// links count as "not ours".
 DWORD attributes_off_links(const std::wstring& path) {
+  const std::vector<std::wstring> parts = parts_below_root(path);
   DWORD attributes = INVALID_FILE_ATTRIBUTES;
-  for (std::size_t at = path.find_first_of(L"\\/");; at = path.find_first_of(L"\\/", at + 1)) {
-    std::size_t length = at == std::wstring::npos ? path.size() : at;
-    if (length > 0 && path[length - 1] == L':') ++length;  // the root is "C:\"; "C:" is the current folder
-    if (length > 0) {
-      attributes = attributes_of(path.substr(0, length));
-      if (is_link(attributes)) fail("a link on the path");
-    }
-    if (at == std::wstring::npos) return attributes;
+  for (const std::wstring& part : parts) {
+    attributes = attributes_of(part);
+    if (is_link(attributes)) fail("a link on the path");
   }
+  return parts.empty() ? attributes_of(path) : attributes;
 }
 
 // The folder a path lies in; a drive root keeps its separator.
@@ -69,6 +67,35 @@ bool names_path(HANDLE file, const std::wstring& path) {
   // Why: the name comes back with the "\\?\" prefix of long paths.
   if (got.rfind(L"\\\\?\\", 0) == 0) got = got.substr(4);
   return CompareStringOrdinal(got.c_str(), -1, path.c_str(), -1, TRUE) == CSTR_EQUAL;
+}
+
+// Marks what the handle has open for deletion; it goes when its last handle
+// closes.
+bool dispose(HANDLE file) {
+  FILE_DISPOSITION_INFO dispose{TRUE};
+  return SetFileInformationByHandle(file, FileDispositionInfo, &dispose, sizeof dispose) != FALSE;
+}
+
+// What stands at the path, a folder or a plain file as asked, opened to be
+// deleted. Why through a handle: a folder on the path swapped for a link
+// after the walk would lead a delete by name elsewhere; the handle shows
+// where it really is.
+FileHandle open_to_delete(const std::wstring& path, bool folder) {
+  if (attributes_off_links(path) == INVALID_FILE_ATTRIBUTES) fail(folder ? "no such directory" : "no such file");
+  // The thing at the path itself, not what a link there leads to; a folder
+  // opens only with backup semantics.
+  HANDLE opened = CreateFileW(path.c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (opened == INVALID_HANDLE_VALUE) fail(folder ? "cannot remove the directory" : "cannot delete");
+  FileHandle handle(opened);
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!GetFileInformationByHandle(opened, &info)) fail(folder ? "cannot remove the directory" : "cannot delete");
+  if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) fail("a link on the path");
+  if (((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) != folder)
+    fail(folder ? "not a plain directory" : "not a plain file");
+  if (!names_path(opened, path)) fail("a link on the path led elsewhere");
+  return handle;
 }
 
 }  // namespace
@@ -121,11 +148,8 @@ void Win32Files::Close(std::int16_t number) {
 }
 
 void Win32Files::Kill(const std::string& path) {
-  const std::wstring full = full_path(path);
-  const DWORD attributes = attributes_off_links(full);
-  if (attributes == INVALID_FILE_ATTRIBUTES) fail("no such file");
-  if (attributes & FILE_ATTRIBUTE_DIRECTORY) fail("not a plain file");
-  if (!DeleteFileW(full.c_str())) fail("cannot delete");
+  const FileHandle file = open_to_delete(full_path(path), false);
+  if (!dispose(file.get())) fail("cannot delete");
 }
 
 void Win32Files::MkDir(const std::string& path) {
@@ -135,11 +159,9 @@ void Win32Files::MkDir(const std::string& path) {
 }
 
 void Win32Files::RmDir(const std::string& path) {
-  const std::wstring full = full_path(path);
-  const DWORD attributes = attributes_off_links(full);
-  if (attributes == INVALID_FILE_ATTRIBUTES) fail("no such directory");
-  if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) fail("not a plain directory");
-  if (!RemoveDirectoryW(full.c_str())) fail("cannot remove the directory");
+  const FileHandle folder = open_to_delete(full_path(path), true);
+  // A folder that holds anything is not marked.
+  if (!dispose(folder.get())) fail("cannot remove the directory");
 }
 
 void Win32Files::FileCopy(const std::string& source, const std::string& target) {
@@ -158,8 +180,7 @@ FileHandle create_new(const std::wstring& path) {
   FileHandle file(made);
   if (!names_path(made, path)) {
     // The folder was swapped for a link meanwhile: take back the new file.
-    FILE_DISPOSITION_INFO dispose{TRUE};
-    SetFileInformationByHandle(made, FileDispositionInfo, &dispose, sizeof dispose);
+    dispose(made);
     fail("the file did not land where it was asked for");
   }
   return file;
