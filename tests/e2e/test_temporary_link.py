@@ -1,5 +1,6 @@
-"""The temporary folder replaced by a link to another folder: the program
-neither deletes nor reads what that folder holds, and still runs."""
+"""The temporary folder replaced by a link to another folder, before the run
+or in the middle of a delete: the program neither deletes nor reads what
+that folder holds, and still runs."""
 import os
 import shutil
 import stat
@@ -9,6 +10,8 @@ import time
 import numpy as np
 
 import harness
+
+SWAPTOOL = os.path.join(harness.CROSS, "tests", "e2e", "swaptool", "kestrova_swap_test.exe")
 
 
 def bitmap(width, height, rgb):
@@ -67,6 +70,45 @@ class TemporaryLink(harness.E2ETest):
                     self.assertGreater(away_from_red, 60, "the planted picture is on the screen")
                 finally:
                     self.remove_planted()
+
+    def test_a_folder_swapped_for_a_link_after_the_look_leads_no_delete_elsewhere(self):
+        # The file service's delete is stopped right after it looked at the
+        # path, while C:\tarnelo was still a real folder; the test then swaps
+        # that folder for a link to C:\elsewhere and lets the delete go on.
+        ours = b"the screen saver's own"
+        for step, path in (("kill", "C:\\tarnelo\\velmarin.com"), ("rmdir", "C:\\tarnelo")):
+            with self.subTest(step=step):
+                os.makedirs(self.drive_c("tarnelo"))
+                os.makedirs(self.drive_c("elsewhere"))
+                if step == "kill":
+                    for folder, content in (("tarnelo", ours), ("elsewhere", PLANTED)):
+                        with open(self.drive_c(folder, "velmarin.com"), "wb") as f:
+                            f.write(content)
+                try:
+                    out = self.session._output_file()
+                    proc = self.session.start(SWAPTOOL, step, path, output=out)
+                    def output():
+                        with open(out) as f:
+                            return f.read()
+                    self.assertTrue(harness.wait_until(lambda: "checked=1" in output() or proc.poll() is not None,
+                                                       30), "the delete did not reach its look at the path")
+                    self.assertIn("checked=1", output())
+                    shutil.rmtree(self.drive_c("tarnelo"))
+                    os.symlink("elsewhere", self.drive_c("tarnelo"))
+                    open(self.drive_c("swapped"), "w").close()
+                    self.assertEqual(self.assertEndsWithin(proc, 30), 1, output())
+                    print(step, output().split())
+                    self.assertIn("failed=", output())
+
+                    self.assertTrue(os.path.islink(self.drive_c("tarnelo")), "the link was removed")
+                    self.assertTrue(os.path.isdir(self.drive_c("elsewhere")), "the folder behind the link was removed")
+                    if step == "kill":
+                        with open(self.drive_c("elsewhere", "velmarin.com"), "rb") as f:
+                            self.assertEqual(f.read(), PLANTED)
+                finally:
+                    self.remove_planted()
+                    if os.path.exists(self.drive_c("swapped")):
+                        os.unlink(self.drive_c("swapped"))
 
 
 if __name__ == "__main__":
