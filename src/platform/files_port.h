@@ -23,8 +23,9 @@ class FilesPort {
   virtual std::size_t Get(std::int16_t number, void* buffer, std::size_t size) = 0;
   virtual void Close(std::int16_t number) = 0;
 
-  // These refuse a path that is a link (symbolic link or junction): the
-  // program neither deletes through one nor removes it.
+  // These refuse a path with a link (symbolic link or junction) on it below
+  // the drive's root, also one put there while they act: the program neither
+  // deletes through one nor removes it.
   virtual void Kill(const std::string& path) = 0;
   virtual void MkDir(const std::string& path) = 0;
   virtual void RmDir(const std::string& path) = 0;
