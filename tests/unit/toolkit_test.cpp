@@ -68,41 +68,42 @@ TEST(Toolkit, ActivateFollowsResizeWhenTheSystemActivatesWhileShowing) {
   }
 }
 
-TEST(Toolkit, AnActivationTakenAwayWhileShowingRaisesNeitherEvent) {
+// Two forms of one program, noting their events.
+struct TwoForms {
   CallLog log;
   FakeBackend backend{log};
   App app{backend, "T"};
   std::vector<std::string> events;
   NotingForm a{app, events, "A"}, b{app, events, "B"};
-  b.Show();
-  backend.activate_on_show = true;
+};
+
+TEST(Toolkit, AnActivationTakenAwayWhileShowingRaisesNeitherEvent) {
+  TwoForms p;
+  p.b.Show();
+  p.backend.activate_on_show = true;
   // Another form of ours takes the activation before A's Activate was raised.
-  backend.while_showing = [&](Hwnd shown) {
-    if (shown != a.hWnd()) return;
-    a.OnDeactivate(true);
-    b.OnActivate();
+  p.backend.while_showing = [&p](Hwnd shown) {
+    if (shown != p.a.hWnd()) return;
+    p.a.OnDeactivate(true);
+    p.b.OnActivate();
   };
-  events.clear();
-  a.Show();
-  EXPECT_EQ(events, (std::vector<std::string>{"A.Load visible=0", "box made=1", "B.Activate", "A.Resize"}));
-  EXPECT_EQ(app.ActiveForm(), &b);
+  p.events.clear();
+  p.a.Show();
+  EXPECT_EQ(p.events, (std::vector<std::string>{"A.Load visible=0", "box made=1", "B.Activate", "A.Resize"}));
+  EXPECT_EQ(p.app.ActiveForm(), &p.b);
 }
 
 TEST(Toolkit, ActivationFollowsTheProgramsActiveForm) {
-  CallLog log;
-  FakeBackend backend{log};
-  App app{backend, "T"};
-  std::vector<std::string> events;
-  NotingForm a{app, events, "A"}, b{app, events, "B"};
-  a.Show();
-  b.Show();
-  events.clear();
-  a.OnActivate();
-  a.OnDeactivate(false);  // another program's window
-  a.OnActivate();         // and back: still the program's active form
-  a.OnDeactivate(true);   // one of ours takes over
-  b.OnActivate();
-  EXPECT_EQ(events, (std::vector<std::string>{"A.Activate", "A.Deactivate", "B.Activate"}));
+  TwoForms p;
+  p.a.Show();
+  p.b.Show();
+  p.events.clear();
+  p.a.OnActivate();
+  p.a.OnDeactivate(false);  // another program's window
+  p.a.OnActivate();         // and back: still the program's active form
+  p.a.OnDeactivate(true);   // one of ours takes over
+  p.b.OnActivate();
+  EXPECT_EQ(p.events, (std::vector<std::string>{"A.Activate", "A.Deactivate", "B.Activate"}));
 }
 
 TEST(Toolkit, UnloadOfTheLastFormEndsTheLoopAndTimersStop) {
