@@ -69,11 +69,20 @@ bool names_path(HANDLE file, const std::wstring& path) {
   return CompareStringOrdinal(got.c_str(), -1, path.c_str(), -1, TRUE) == CSTR_EQUAL;
 }
 
-// Marks what the handle has open for deletion; it goes when its last handle
-// closes.
+// Why: mingw-w64 hides FileDispositionInfoEx behind a version that
+// _WIN32_WINNT never reaches; in the system's list it follows this one.
+constexpr auto kFileDispositionInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(FileIdExtdDirectoryRestartInfo + 1);
+
+// Deletes what the handle has open. Why POSIX semantics first: the name goes
+// at once, even while another program (a virus scanner) still holds the file,
+// as DeleteFileW and RemoveDirectoryW do on Windows 10, so that the folder can
+// go right after its file. Where the system or the volume has no such delete,
+// the file goes when its last handle closes.
 bool dispose(HANDLE file) {
-  FILE_DISPOSITION_INFO dispose{TRUE};
-  return SetFileInformationByHandle(file, FileDispositionInfo, &dispose, sizeof dispose) != FALSE;
+  FILE_DISPOSITION_INFO_EX at_once{FILE_DISPOSITION_FLAG_DELETE | FILE_DISPOSITION_FLAG_POSIX_SEMANTICS};
+  if (SetFileInformationByHandle(file, kFileDispositionInfoEx, &at_once, sizeof at_once)) return true;
+  FILE_DISPOSITION_INFO on_close{TRUE};
+  return SetFileInformationByHandle(file, FileDispositionInfo, &on_close, sizeof on_close) != FALSE;
 }
 
 // What stands at the path, a folder or a plain file as asked, opened to be
