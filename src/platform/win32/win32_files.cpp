@@ -85,10 +85,21 @@ bool dispose(HANDLE file) {
   return SetFileInformationByHandle(file, FileDispositionInfo, &on_close, sizeof on_close) != FALSE;
 }
 
+// Fails unless the handle has open what the path names: not a link, not
+// somewhere a link led to, and a folder or a plain file as asked. Why: a
+// folder on the path swapped for a link after the walk leads an open by name
+// elsewhere; the handle shows where it really is.
+void check_opened(HANDLE file, const std::wstring& path, bool folder) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!GetFileInformationByHandle(file, &info)) fail("cannot read what was opened");
+  if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) fail("a link on the path");
+  if (((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) != folder)
+    fail(folder ? "not a plain directory" : "not a plain file");
+  if (!names_path(file, path)) fail("a link on the path led elsewhere");
+}
+
 // What stands at the path, a folder or a plain file as asked, opened to be
-// deleted. Why through a handle: a folder on the path swapped for a link
-// after the walk would lead a delete by name elsewhere; the handle shows
-// where it really is.
+// deleted through the handle rather than by name.
 FileHandle open_to_delete(const std::wstring& path, bool folder) {
   if (attributes_off_links(path) == INVALID_FILE_ATTRIBUTES) fail(folder ? "no such directory" : "no such file");
   // The thing at the path itself, not what a link there leads to; a folder
@@ -98,12 +109,7 @@ FileHandle open_to_delete(const std::wstring& path, bool folder) {
                               FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (opened == INVALID_HANDLE_VALUE) fail(folder ? "cannot remove the directory" : "cannot delete");
   FileHandle handle(opened);
-  BY_HANDLE_FILE_INFORMATION info{};
-  if (!GetFileInformationByHandle(opened, &info)) fail(folder ? "cannot remove the directory" : "cannot delete");
-  if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) fail("a link on the path");
-  if (((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) != folder)
-    fail(folder ? "not a plain directory" : "not a plain file");
-  if (!names_path(opened, path)) fail("a link on the path led elsewhere");
+  check_opened(opened, path, folder);
   return handle;
 }
 
@@ -127,12 +133,7 @@ void Win32Files::OpenForRead(std::int16_t number, const std::string& path) {
                             FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (file == INVALID_HANDLE_VALUE) fail("cannot open the file");
   FileHandle owned(file);
-  BY_HANDLE_FILE_INFORMATION info{};
-  if (!GetFileInformationByHandle(file, &info) ||
-      (info.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) != 0)
-    fail("not a plain file");
-  // A folder swapped for a link since the walk leads the open elsewhere.
-  if (!names_path(file, full)) fail("the file is not where it was asked for");
+  check_opened(file, full, false);
   open_.emplace(number, std::move(owned));
 }
 
