@@ -232,18 +232,13 @@ void Form::SetClientSizeTwips(float width, float height) {
 }
 
 WindowRequest Form::Request() const {
-  WindowRequest r;
-  r.kind = WindowKind::kForm;
+  WindowRequest r = Control::Request();
+  r.parent = 0;  // a top-level window
   r.caption = Caption;
   r.border = BorderStyle;
   r.in_taskbar = ShowInTaskbar;
-  r.back_color = BackColor;
   r.icon = Icon;
   r.clip = true;
-  r.x = PixelLeft();
-  r.y = PixelTop();
-  r.width = PixelWidth();
-  r.height = PixelHeight();
   return r;
 }
 

@@ -1,7 +1,6 @@
 // The panorama texture: the chosen picture goes through a temporary bitmap
 // file and is uploaded as the run's one texture.
 #include <limits>
-#include <stdexcept>
 #include <vector>
 
 #include "core/numbers.h"

@@ -1,6 +1,6 @@
 // The backend's pictures: an embedded JPEG decoded by WIC, and the bitmap
 // file written from it.
-#include "toolkit/win32/win32_backend.h"
+#include "toolkit/win32/win32_window.h"
 
 #include <windows.h>
 #include <wincodec.h>
@@ -84,25 +84,31 @@ DecodedPicture DecodeEmbeddedPicture(const char* resource) {
   return out;
 }
 
+BITMAPINFOHEADER DescribeRows(const DecodedPicture& picture, bool bottom_up) {
+  BITMAPINFOHEADER header{};
+  header.biSize = sizeof header;
+  header.biWidth = picture.width;
+  header.biHeight = bottom_up ? picture.height : -picture.height;
+  header.biPlanes = 1;
+  header.biBitCount = 24;
+  header.biCompression = BI_RGB;
+  return header;
+}
+
 void Win32Backend::SavePicture(const EmbeddedPicture& picture, const std::string& path) {
   const DecodedPicture decoded = DecodeEmbeddedPicture(picture.resource);
   if (decoded.width == 0) throw PlatformFailure("no picture to save");
+  // A row of the file is as long as a decoded row: its pixels filled to four bytes.
   const std::uint32_t row = static_cast<std::uint32_t>(decoded.width) * 3;
-  const std::uint32_t padded = (row + 3) & ~3u;
+  const std::uint32_t padded = static_cast<std::uint32_t>(decoded.stride);
   const std::uint32_t image = padded * static_cast<std::uint32_t>(decoded.height);
   BITMAPFILEHEADER file_header{};
-  BITMAPINFOHEADER info_header{};
+  BITMAPINFOHEADER info_header = DescribeRows(decoded, true);
   static_assert(sizeof file_header == 14 && sizeof info_header == 40);
   constexpr DWORD kPixelsAt = sizeof file_header + sizeof info_header;  // no colour table between
   file_header.bfType = 0x4D42;  // "BM"
   file_header.bfSize = kPixelsAt + image;
   file_header.bfOffBits = kPixelsAt;
-  info_header.biSize = sizeof info_header;
-  info_header.biWidth = decoded.width;
-  info_header.biHeight = decoded.height;  // positive: rows bottom-up
-  info_header.biPlanes = 1;
-  info_header.biBitCount = 24;
-  info_header.biCompression = BI_RGB;
   info_header.biSizeImage = image;
   info_header.biXPelsPerMeter = 2835;  // 72 dots per inch
   info_header.biYPelsPerMeter = 2835;

@@ -10,6 +10,10 @@
 
 namespace kestrova::toolkit {
 
+// The header of a decoded picture as a 24-bit uncompressed bitmap: its rows
+// top-down as they lie in memory, or bottom-up as a bitmap file holds them.
+BITMAPINFOHEADER DescribeRows(const DecodedPicture& picture, bool bottom_up);
+
 struct Win32Backend::Window {
   Win32Backend* backend = nullptr;
   EventSink* sink = nullptr;

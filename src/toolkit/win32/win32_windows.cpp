@@ -70,12 +70,7 @@ void Win32Backend::Window::PaintPicture(HDC dc, const RECT& client) {
   if (!picture_decoded) {
     picture = DecodeEmbeddedPicture(request.picture.resource);
     picture_decoded = true;
-    picture_info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    picture_info.bmiHeader.biWidth = picture.width;
-    picture_info.bmiHeader.biHeight = -picture.height;  // top-down rows
-    picture_info.bmiHeader.biPlanes = 1;
-    picture_info.bmiHeader.biBitCount = 24;
-    picture_info.bmiHeader.biCompression = BI_RGB;
+    picture_info.bmiHeader = DescribeRows(picture, false);
   }
   if (picture.width == 0) return;
   // Unscaled from the top-left corner; whatever lies beyond the box is cut off.
