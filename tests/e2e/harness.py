@@ -182,15 +182,25 @@ class Session:
 
     def start_wintool(self, *args, timeout=60):
         """Starts a long-running wintool command; returns it with its first line."""
+        proc, first, _ = self.start_tool(WINTOOL, *args, timeout=timeout)
+        return proc, first
+
+    def start_tool(self, exe, *args, timeout=60):
+        """Starts a Windows-side program and waits, bounded, for its first line
+        of output; returns it, that line's pairs, and a function that reads
+        all it has written so far."""
         path = self._output_file()
-        proc = self.start(WINTOOL, *args, output=path)
+        proc = self.start(exe, *args, output=path)
+
+        def output():
+            with open(path) as f:
+                return f.read()
 
         def first_line():
-            with open(path) as f:
-                text = f.read()
+            text = output()
             return text.splitlines()[0] if "\n" in text else None
         line = wait_until(lambda: first_line() or proc.poll() is not None, timeout)
-        return proc, parse_pairs(first_line() or "") if line else {}
+        return proc, parse_pairs(first_line() or "") if line else {}, output
 
     def find(self, title=WINDOW_TITLE):
         code, lines = self.wintool("find", title)

@@ -85,14 +85,8 @@ class TemporaryLink(harness.E2ETest):
                         with open(self.drive_c(folder, "velmarin.com"), "wb") as f:
                             f.write(content)
                 try:
-                    out = self.session._output_file()
-                    proc = self.session.start(SWAPTOOL, step, path, output=out)
-                    def output():
-                        with open(out) as f:
-                            return f.read()
-                    self.assertTrue(harness.wait_until(lambda: "checked=1" in output() or proc.poll() is not None,
-                                                       30), "the delete did not reach its look at the path")
-                    self.assertIn("checked=1", output())
+                    proc, first, output = self.session.start_tool(SWAPTOOL, step, path, timeout=30)
+                    self.assertEqual(first, {"checked": "1"}, "the delete did not stop at its look at the path")
                     shutil.rmtree(self.drive_c("tarnelo"))
                     os.symlink("elsewhere", self.drive_c("tarnelo"))
                     open(self.drive_c("swapped"), "w").close()
